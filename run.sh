@@ -8,6 +8,15 @@ cmake --build build -j "$(nproc)" --target zeugnistexte
 target="$PWD/Programmordner"
 mkdir -p "$target"
 cp -f build/zeugnistexte "$target/zeugnistexte"
-# A teacher's data are never overwritten: shipped files are copied only where missing.
-cp -r -n data/. "$target/"
+# A teacher's data are never overwritten: a shipped file is copied only where no file of that name
+# exists in any letter case (the program takes both spellings for one file). Not "cp -n", whose
+# exit status on skipped files differs between coreutils versions.
+existing=$(cd "$target" && find . -type f | tr '[:upper:]' '[:lower:]')
+while IFS= read -r -d '' file; do
+  lower=$(printf '%s' "$file" | tr '[:upper:]' '[:lower:]')
+  if ! grep -qxF -- "$lower" <<<"$existing"; then
+    mkdir -p "$target/$(dirname "$file")"
+    cp "data/$file" "$target/$file"
+  fi
+done < <(cd data && find . -type f -print0)
 exec "$target/zeugnistexte"
