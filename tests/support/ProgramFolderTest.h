@@ -1,0 +1,40 @@
+#pragma once
+#include "core/FileProblems.h"
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace zt::test {
+
+// A program folder in a temporary directory, for the rules and file formats that need no window.
+// File problems are recorded; each must be expected, or the test fails.
+class ProgramFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Copies the shipped data/ into the program folder.
+    void installShippedData();
+    // Writes a file of the program folder from UTF-8 text, stored as Windows-1252.
+    void writeFile(const QString& relativePath, const QString& text);
+    void writeBytes(const QString& relativePath, const QByteArray& bytes);
+    QByteArray readBytes(const QString& relativePath) const;
+    // The file's text, decoded from Windows-1252.
+    QString readFile(const QString& relativePath) const;
+    bool fileExists(const QString& relativePath) const;
+    QString path(const QString& relativePath) const;
+
+    // The oldest problem not yet expected must be this one, about a path holding `pathPart`.
+    void expectProblem(FileProblem problem, const QString& pathPart);
+
+    QTemporaryDir dir;
+    std::deque<FileProblemReport> problems;
+};
+
+} // namespace zt::test
+
+namespace zt {
+void PrintTo(FileProblem problem, std::ostream* os);
+}
