@@ -1,7 +1,9 @@
 #include "FileMessages.h"
 #include "core/FileProblems.h"
+#include "core/ProgramFolder.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
+#include <QDir>
 #include <QLocale>
 #include <QStringList>
 
@@ -66,6 +68,21 @@ QString messageOf(const FileProblemReport& r)
         return QStringLiteral("Die Datei %1 konnte nicht nach %2 kopiert werden. Die bisherige Fassung "
                               "bleibt erhalten. %3")
             .arg(r.path, r.otherPath, causeOf(r));
+    case FileProblem::TemplateMissing:
+        return QStringLiteral("Die Vorlage der Zeugnisse %1 ist nicht vorhanden. Das Dokument wird mit dem eingebauten "
+                              "Aussehen erstellt. Hat Ihre Schule eine eigene Vorlage, legen Sie sie unter diesem Namen "
+                              "wieder in den Programmordner.")
+            .arg(QDir::toNativeSeparators(Files::resolve(r.path)));
+    case FileProblem::TemplateDamaged:
+        return QStringLiteral("Die Vorlage der Zeugnisse %1 ist beschädigt und kann nicht gelesen werden. Das Dokument "
+                              "wird mit dem eingebauten Aussehen erstellt.")
+            .arg(QDir::toNativeSeparators(Files::resolve(r.path)));
+    case FileProblem::TemplateIncomplete:
+        return QStringLiteral("In der Vorlage der Zeugnisse %1 fehlen die Formatvorlagen %2. Für sie gilt das eingebaute "
+                              "Aussehen, alles andere kommt aus der Vorlage.")
+            .arg(QDir::toNativeSeparators(Files::resolve(r.path)), r.detail);
+    case FileProblem::UnusableValues:
+        return r.detail + QStringLiteral(" Bis dahin wird kein Dokument erstellt.");
     case FileProblem::SaveFailed: {
         // One cause for all is told once; else each file names its own.
         QStringList causes;

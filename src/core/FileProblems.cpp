@@ -55,6 +55,15 @@ void reportCopyFailure(const QString& fromRelative, const QString& toRelative, c
     report({FileProblem::CopyFailed, fromRelative, toRelative, 0, {}, failure.cause(), failure.errorNumber()});
 }
 
+void reportTemplateProblem(const QString& relativePath, FileProblem problem, const QString& detail)
+{
+    report({problem, relativePath, {}, 0, {}, WriteCause::None, 0, detail});
+}
+void reportUnusableValues(const QString& problem)
+{
+    report({FileProblem::UnusableValues, {}, {}, 0, {}, WriteCause::None, 0, problem});
+}
+
 OneSave::OneSave() { ++gathering().saves; }
 
 OneSave::~OneSave()

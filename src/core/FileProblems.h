@@ -9,7 +9,21 @@ namespace zt {
 // A file that lets the program down is told to the teacher by the windows' layer; the readers and
 // writers here only say what happened, and go on with what they could read.
 // SaveFailed: one save could not write several files; each is one of `failures`.
-enum class FileProblem { Missing, Damaged, TooManyRecords, WriteFailed, CopyFailed, SaveFailed };
+// Template...: the report template is missing, cannot be read, or lacks styles (named in `detail`);
+// the built-in look stands in. UnusableValues: the class's values cannot name a document (`detail`
+// says which and where to correct it).
+enum class FileProblem {
+    Missing,
+    Damaged,
+    TooManyRecords,
+    WriteFailed,
+    CopyFailed,
+    SaveFailed,
+    TemplateMissing,
+    TemplateDamaged,
+    TemplateIncomplete,
+    UnusableValues,
+};
 
 struct FileProblemReport {
     FileProblem problem;
@@ -20,6 +34,7 @@ struct FileProblemReport {
     // Why a write or a copy failed.
     WriteCause cause = WriteCause::None;
     int errorNumber = 0;
+    QString detail = {};
 };
 
 using FileProblemSink = std::function<void(const FileProblemReport&)>;
@@ -31,6 +46,8 @@ void reportDamagedFile(const QString& relativePath);
 void reportTooManyRecords(const QString& relativePath, int limit);
 void reportWriteFailure(const QString& relativePath, const WriteResult& failure);
 void reportCopyFailure(const QString& fromRelative, const QString& toRelative, const WriteResult& failure);
+void reportTemplateProblem(const QString& relativePath, FileProblem problem, const QString& detail = {});
+void reportUnusableValues(const QString& problem);
 
 // While one lives, the write and copy failures are held back and told together when the outermost
 // one ends: a save that fails for several files at once (a read-only Daten) is one report, not one

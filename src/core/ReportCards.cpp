@@ -1,14 +1,14 @@
 #include "ReportCards.h"
+#include "ReportList.h"
 #include "ReviewText.h"
 
 namespace zt {
 
 namespace {
 const QString Headmaster = QStringLiteral("Schulleitung");
-const QString Parents = QStringLiteral("Erziehungsberechtigte");
 
 // What every report of the class shares: the school, the kind of report, the class, the day of
-// issue and who signs.
+// issue and who signs. A year's report is the report of the whole year, not of its second half.
 ReportCard classFrame(const BaseDataRecord& b, const QString& className, int grade)
 {
     ReportCard card;
@@ -18,11 +18,22 @@ ReportCard classFrame(const BaseDataRecord& b, const QString& className, int gra
             card.schoolLines << line;
     const QString halfYear = HalfYearForGrade(b.HalfYear, grade);
     card.kind = ReportKind(halfYear);
-    card.classLine = ClassLine(className, b.SchoolYear, halfYear);
+    card.classLine = ClassLine(className, b.SchoolYear, halfYear == QLatin1String("2") ? QString() : halfYear);
     card.conference = ConferenceLine(b.ConferenceDate);
     card.issue = IssueLine(b.IssuePlace, b.IssueDate);
-    card.signatures = {ClassTeacherCaption(b.ClassTeacher), Headmaster, Parents};
+    card.signatures = {ClassTeacherCaption(b.ClassTeacher), Headmaster};
+    card.seal = true;
+    card.acknowledgement = true;
     return card;
+}
+
+// The places of a report that the program holds no values for.
+void addReportPlaces(ReportCard& card, int grade)
+{
+    card.absence = true;
+    if (grade >= 3)
+        for (const Subject& s : MarkedSubjects())
+            card.markedSubjects << s.name;
 }
 
 QString fullName(const StudentRecord& pupil)
@@ -38,15 +49,13 @@ QString birth(const StudentRecord& pupil)
     return pupil.BirthDate.isEmpty() ? place : pupil.BirthDate + QLatin1Char(' ') + place;
 }
 
-bool onReportItself(ReviewPart part) { return part == WorkPart || part == SocialPart; }
-
-// The pupil's texts of the given sections, each with every placeholder replaced.
-std::vector<ReportArea> pupilAreas(const ReviewData& data, int slot, const std::vector<ReviewSection>& sections)
+// The pupil's texts of the grade, each with every placeholder replaced.
+std::vector<ReportArea> pupilAreas(const ReviewData& data, int slot)
 {
     const PlaceholderValues values = ReportPlaceholders(data.BaseData, data.Pupils.Slots.at(slot));
     std::vector<ReportArea> areas;
-    for (const ReviewSection& s : sections)
-        areas.push_back({s.heading, SubstitutePlaceholders(data.Texts.at(slot)[s.part], PlaceholderSet::Full, values)});
+    for (const ReviewSection& s : SectionsOfGrade(data.Grade))
+        areas.push_back({DocumentHeading(s.heading), SubstitutePlaceholders(data.Texts.at(slot)[s.part], PlaceholderSet::Full, values)});
     return areas;
 }
 
@@ -91,6 +100,16 @@ QString ConferenceLine(const QString& conferenceDate)
     return conferenceDate.isEmpty() ? QString() : QStringLiteral("Beschluss der Zeugniskonferenz vom ") + conferenceDate;
 }
 
+QString DocumentHeading(const QString& reviewHeading)
+{
+    QString heading = reviewHeading.trimmed();
+    if (heading.endsWith(QLatin1Char(':')))
+        heading.chop(1);
+    if (heading == QStringLiteral("Förder und Arbeitsgemeinschaften"))
+        return QStringLiteral("Förderunterricht und Arbeitsgemeinschaften");
+    return heading;
+}
+
 PlaceholderValues ReportPlaceholders(const BaseDataRecord& baseData, const StudentRecord& pupil)
 {
     QString next = baseData.NextSchoolYear;
@@ -103,8 +122,10 @@ ReportCard PupilReport(const ReviewData& data, int slot)
 {
     ReportCard card = classFrame(data.BaseData, data.ClassName, data.Grade);
     const StudentRecord& pupil = data.Pupils.Slots.at(slot);
+    card.headerName = fullName(pupil);
     card.pupil = {{QStringLiteral("Name"), fullName(pupil)}, {QStringLiteral("Geboren"), birth(pupil)}};
-    card.areas = pupilAreas(data, slot, SectionsOfGrade(data.Grade));
+    card.areas = pupilAreas(data, slot);
+    addReportPlaces(card, data.Grade);
     return card;
 }
 
@@ -113,13 +134,21 @@ std::vector<ReportCard> ClassReports(const ReviewData& data) { return forEveryPu
 ReportCard ReportAttachment(const ReviewData& data, int slot)
 {
     ReportCard card = classFrame(data.BaseData, data.ClassName, data.Grade);
+    const StudentRecord& pupil = data.Pupils.Slots.at(slot);
     card.kind = QStringLiteral("Anlage zum ") + card.kind;
-    card.pupil = {{QStringLiteral("Name"), fullName(data.Pupils.Slots.at(slot))}};
-    std::vector<ReviewSection> sections = SectionsOfGrade(data.Grade);
-    std::erase_if(sections, [](const ReviewSection& s) { return onReportItself(s.part); });
-    card.areas = pupilAreas(data, slot, sections);
+    card.headerName = fullName(pupil);
+    card.pupil = {{QStringLiteral("Name"), fullName(pupil)}, {QStringLiteral("Geboren"), birth(pupil)}};
+    card.lead = QStringLiteral("Lern- und Förderempfehlungen: was als Nächstes gelernt und geübt wird und wie Schule und "
+                               "Elternhaus dabei helfen.");
+    QStringList subjects = {QStringLiteral("Deutsch"), QStringLiteral("Mathematik"), QStringLiteral("Sachunterricht")};
+    if (data.Grade >= 3)
+        subjects << QStringLiteral("Englisch");
+    for (const QString& subject : subjects)
+        card.areas.push_back({subject, QString(), ReportArea::Box});
+    card.areas.push_back({QStringLiteral("Vereinbarungen zwischen Schule und Elternhaus"), QString(), ReportArea::Box});
     card.conference.clear();
-    card.signatures = {card.signatures.front(), Parents};
+    card.signatures = {card.signatures.front()};
+    card.seal = false;
     return card;
 }
 
@@ -128,11 +157,11 @@ std::vector<ReportCard> ClassReportAttachments(const ReviewData& data) { return 
 ReportCard BlankReport(const ClassData& data)
 {
     ReportCard card = classFrame(data.BaseData, data.ClassName, data.Grade);
-    card.pupil = {{QStringLiteral("Name"), WriteOnLine}, {QStringLiteral("Geboren"), WriteOnLine}};
-    // The grade's areas are more and shorter in grades 1 and 2.
-    const int lines = data.Grade < 3 ? 3 : 5;
+    card.headerName = QStringLiteral("Name: ") + QString(24, QLatin1Char('_'));
+    card.pupil = {{QStringLiteral("Name"), QString()}, {QStringLiteral("Geboren"), QString()}};
     for (const ReviewSection& s : SectionsOfGrade(data.Grade))
-        card.areas.push_back({s.heading, QString(), lines});
+        card.areas.push_back({DocumentHeading(s.heading), QString(), ReportArea::WritingLines, HandwrittenLines});
+    addReportPlaces(card, data.Grade);
     return card;
 }
 

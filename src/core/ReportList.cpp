@@ -7,6 +7,16 @@ const QString DaysMissed = QStringLiteral("Fehl\u00ADtage");
 const QString Unexcused = QStringLiteral("davon unent\u00ADschuldigt");
 } // namespace
 
+const std::vector<Subject>& MarkedSubjects()
+{
+    static const std::vector<Subject> subjects = {
+        {QStringLiteral("D"), QStringLiteral("Deutsch")},         {QStringLiteral("M"), QStringLiteral("Mathematik")},
+        {QStringLiteral("SU"), QStringLiteral("Sachunterricht")}, {QStringLiteral("E"), QStringLiteral("Englisch")},
+        {QStringLiteral("Mu"), QStringLiteral("Musik")},          {QStringLiteral("Ku"), QStringLiteral("Kunst")},
+        {QStringLiteral("Sp"), QStringLiteral("Sport")},          {QStringLiteral("Rel"), QStringLiteral("Religion")}};
+    return subjects;
+}
+
 ReportList ClassReportList(const ClassData& data)
 {
     ReportList list;
@@ -16,11 +26,13 @@ ReportList ClassReportList(const ClassData& data)
         list.columns << DaysMissed << Unexcused << QStringLiteral("Bemerkungen");
     } else {
         list.title = QStringLiteral("Zeugnisliste");
-        list.columns << QStringLiteral("D") << QStringLiteral("M") << QStringLiteral("SU") << QStringLiteral("E")
-                     << QStringLiteral("Mu") << QStringLiteral("Ku") << QStringLiteral("Sp") << QStringLiteral("Rel")
-                     << DaysMissed << Unexcused;
-        list.legend = QStringLiteral("D Deutsch, M Mathematik, SU Sachunterricht, E Englisch, Mu Musik, Ku Kunst, "
-                                     "Sp Sport, Rel Religion");
+        QStringList key;
+        for (const Subject& s : MarkedSubjects()) {
+            list.columns << s.shortName;
+            key << s.shortName + QLatin1Char(' ') + s.name;
+        }
+        list.columns << DaysMissed << Unexcused;
+        list.legend = key.join(QStringLiteral(", "));
     }
     for (int slot = 0; slot < data.Pupils.Count && slot < PupilSlots; ++slot) {
         const StudentRecord& pupil = data.Pupils.Slots[slot];

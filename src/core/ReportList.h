@@ -6,6 +6,14 @@
 
 namespace zt {
 
+// A subject that gets a mark from grade 3, by the short name the report list heads its column with.
+struct Subject {
+    QString shortName;
+    QString name;
+};
+// The subjects of the report list's key, in its order.
+const std::vector<Subject>& MarkedSubjects();
+
 // The class's report list: the pupils with the columns the teacher fills by hand for the reports.
 struct ReportList {
     QString title;

@@ -2,17 +2,17 @@
 
 namespace zt {
 
-void AddClassHeading(DocumentBuilder& document, const ClassData& data, const QString& title)
+void AddClassHeading(OdtDocument& document, const ClassData& data, const QString& title)
 {
     const BaseDataRecord& b = data.BaseData;
     QString school = b.SchoolName;
     if (!b.SchoolNameAddition.isEmpty())
         school += QStringLiteral(" – ") + b.SchoolNameAddition;
-    document.smallText(school + (b.Address.isEmpty() ? QString() : QStringLiteral(", ") + b.Address), Qt::AlignHCenter);
-    document.space(6);
-    document.title(title);
-    document.subtitle(ClassLine(data.ClassName, b.SchoolYear, data.HalfYear));
-    document.space(4);
+    if (!b.Address.isEmpty())
+        school += QStringLiteral(", ") + b.Address;
+    document.body().add(OdtDocument::paragraph(styles::SchoolLines, school));
+    document.body().add(OdtDocument::paragraph(styles::Title, title));
+    document.body().add(OdtDocument::paragraph(styles::ClassLine, ClassLine(data.ClassName, b.SchoolYear, data.HalfYear)));
 }
 
 } // namespace zt

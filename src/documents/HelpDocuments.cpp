@@ -1,5 +1,6 @@
 #include "HelpDocuments.h"
-#include "DocumentBuilder.h"
+#include "OdfNames.h"
+#include "OdtDocument.h"
 #include "core/HelpMarkup.h"
 #include <QFile>
 #include <QRegularExpression>
@@ -19,27 +20,20 @@ QString sourceOf(const QString& document)
     return QFile::exists(source) ? source : QString();
 }
 
-bool inList(HelpBlock::Kind kind) { return kind == HelpBlock::Bullet || kind == HelpBlock::Step; }
-
-void layOut(DocumentBuilder& document, const QList<HelpBlock>& blocks)
+void layOut(OdtDocument& document, const QList<HelpBlock>& blocks)
 {
-    document.smallText(QStringLiteral("Zeugnistexte – Hilfe"), Qt::AlignRight);
-    std::optional<HelpBlock::Kind> previous;
+    document.body().add(OdtDocument::paragraph(document.paragraphVariant(styles::Note, {{odf::Fo, QStringLiteral("text-align"), QStringLiteral("end")}}),
+                                               QStringLiteral("Zeugnistexte – Hilfe")));
     for (const HelpBlock& b : blocks) {
-        // Room between paragraphs, and between a paragraph and a list; a heading brings its own.
-        const bool afterText = previous && (*previous == HelpBlock::Paragraph || inList(*previous));
-        if (afterText && !(inList(b.kind) && inList(*previous)) && b.kind != HelpBlock::Heading)
-            document.space(4);
-        previous = b.kind;
         switch (b.kind) {
         case HelpBlock::Title:
-            document.title(b.text);
+            document.paragraphs(styles::Title, b.text);
             break;
         case HelpBlock::Heading:
-            document.heading(b.text);
+            document.paragraphs(styles::Heading, b.text);
             break;
         case HelpBlock::Paragraph:
-            document.text(b.text);
+            document.paragraphs(styles::Text, b.text);
             break;
         case HelpBlock::Bullet:
             document.item(QStringLiteral("•"), b.text);
@@ -60,9 +54,9 @@ std::optional<QString> MakeHelpDocument(const QString& document)
     QFile source(sourceOf(document));
     if (!source.open(QIODevice::ReadOnly))
         return std::nullopt;
-    DocumentBuilder builder;
-    layOut(builder, ParseHelpMarkup(QString::fromUtf8(source.readAll())));
-    if (!builder.save(document))
+    OdtDocument help;
+    layOut(help, ParseHelpMarkup(QString::fromUtf8(source.readAll())));
+    if (!help.save(document))
         return std::nullopt;
     return document;
 }

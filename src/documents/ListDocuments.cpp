@@ -1,6 +1,5 @@
 #include "ListDocuments.h"
 #include "ClassHeading.h"
-#include "DocumentBuilder.h"
 #include "core/ClassLists.h"
 #include "core/PhotoList.h"
 #include "core/ProgramFolder.h"
@@ -20,7 +19,7 @@ DocumentTable tableOf(const QStringList& headers, const QList<int>& percents)
     return table;
 }
 
-std::optional<QString> save(DocumentBuilder& document, const QString& path)
+std::optional<QString> save(const OdtDocument& document, const QString& path)
 {
     if (!document.save(path))
         return std::nullopt;
@@ -39,10 +38,10 @@ std::optional<QString> MakeClassList()
 {
     const ClassData data = LoadClassData();
     const ClassListContent content = ClassList(data.Pupils);
-    DocumentBuilder document;
+    OdtDocument document;
     AddClassHeading(document, data, content.title);
-    document.text(content.lead.join(QLatin1Char('\n')));
-    DocumentTable table = tableOf(content.columns, {5, 17, 15, 16, 17, 5, 25});
+    document.paragraphs(styles::Text, content.lead.join(QLatin1Char('\n')));
+    DocumentTable table = tableOf(content.columns, {5, 16, 14, 16, 17, 5, 27});
     table.columns[5].alignment = Qt::AlignHCenter;
     table.rows = content.rows;
     table.fontPoints = 9.5;
@@ -54,10 +53,9 @@ std::optional<QString> MakeTallyList()
 {
     const ClassData data = LoadClassData();
     const ClassListContent content = TallyList(data.Pupils);
-    DocumentBuilder document;
+    OdtDocument document;
     AddClassHeading(document, data, content.title);
-    document.space(4);
-    document.text(content.lead.join(QLatin1Char('\n')));
+    document.paragraphs(styles::Text, content.lead.join(QLatin1Char('\n')));
     QList<int> percents{5, 45};
     for (int k = 0; k < TallyColumns; ++k)
         percents << 5;
@@ -74,9 +72,9 @@ std::optional<QString> MakePhotoList()
     const ClassData data = LoadClassData();
     const PhotoListContent content =
         PhotoList(loadPictureList(), QDir::toNativeSeparators(Files::resolve(QStringLiteral("Bild"))), photoState);
-    DocumentBuilder document;
+    OdtDocument document;
     AddClassHeading(document, data, content.title);
-    document.text(content.lead.join(QLatin1Char('\n')));
+    document.paragraphs(styles::Text, content.lead.join(QLatin1Char('\n')));
     DocumentTable table = tableOf(content.columns, {6, 11, 61, 22});
     table.fontPoints = 9.5;
     constexpr int PhotoColumn = 1;

@@ -1,12 +1,24 @@
 #pragma once
-#include "DocumentBuilder.h"
+#include "OdtDocument.h"
 #include "core/ReportCards.h"
+#include <vector>
 
 namespace zt {
 
-// One report on its page, as the reports, their attachments and the blank form lay it out: the
-// school, the kind of report and the class, the pupil, the areas, the day of issue and the lines
-// to sign on.
-void AddReportCard(DocumentBuilder& document, const ReportCard& card);
+// The page styles a report starts on and the bookmark at its end, to which its page count refers.
+struct ReportPages {
+    QString firstPage = styles::ReportPage;
+    QString endBookmark = styles::ReportEnd;
+};
+
+// One report, as the reports, their attachments and the blank form lay it out: from a new page the
+// school, the kind of report and the class, the pupil, the areas with their headings (from grade 3
+// the marks before the last), and the closing block that never splits: the days missed, the
+// conference, place and date, the signatures with the seal, the parents' acknowledgement.
+void AddReportCard(OdtDocument& document, const ReportCard& card, const ReportPages& pages);
+
+// The cards one after another, each on page styles of its own, whose further pages name the pupil
+// and count the pages of that report alone.
+void AddReportCards(OdtDocument& document, const std::vector<ReportCard>& cards, const QString& className);
 
 } // namespace zt

@@ -1,6 +1,7 @@
 #include "ReportListDocument.h"
 #include "ClassHeading.h"
 #include "DatedCopy.h"
+#include "Reports.h"
 #include "core/ReportList.h"
 #include "core/WordCommandLine.h"
 
@@ -31,15 +32,14 @@ DocumentTable tableOf(const ReportList& list)
 std::optional<QString> MakeReportList(const QDate& today)
 {
     const ClassData data = LoadClassData();
-    // Without the pupil list the list has no name; its problem was told.
-    if (data.ClassName.isEmpty())
+    if (!ClassNamesDocuments(data))
         return std::nullopt;
     const ReportList list = ClassReportList(data);
-    DocumentBuilder document;
+    OdtDocument document;
     AddClassHeading(document, data, list.title);
     document.table(tableOf(list));
     if (!list.legend.isEmpty())
-        document.smallText(list.legend);
+        document.paragraphs(styles::Note, list.legend);
     const QString path = OpenDocumentOf(ClassReportListDocument(data.ClassName, data.Grade, data.HalfYear));
     if (!SaveKeepingDatedCopy(document, path, today))
         return std::nullopt;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ClassData.h"
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -7,6 +8,10 @@ namespace zt {
 
 inline const QString ReportAttachmentsDocument = QStringLiteral("ZeugnisseAnlagen.odt");
 inline const QString BlankReportDocument = QStringLiteral("Leerformular.odt");
+
+// Whether the class's values can name its reports and report list: a class is read, and its school
+// year, half-year and class are values the windows can use; what is wrong is told.
+bool ClassNamesDocuments(const ClassData& data);
 
 // Each makes its document from the data files as they are now and returns its path relative to
 // the program folder, or nothing when it could not be written (reported).

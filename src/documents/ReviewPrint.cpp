@@ -1,12 +1,12 @@
 #include "ReviewPrint.h"
-#include "DocumentBuilder.h"
+#include "OdtDocument.h"
 
 namespace zt {
 
 std::optional<QString> MakeReviewPrint(const QString& reviewText)
 {
-    DocumentBuilder document;
-    document.text(reviewText);
+    OdtDocument document;
+    document.paragraphs(styles::Text, reviewText);
     if (!document.save(ReviewPrintDocument))
         return std::nullopt;
     return ReviewPrintDocument;

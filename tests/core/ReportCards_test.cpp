@@ -66,6 +66,19 @@ const QStringList Grade34Headings = {QStringLiteral("Arbeitsverhalten:"), QStrin
                                      QStringLiteral("Besondere Interessen:"), QStringLiteral("Förder und Arbeitsgemeinschaften:"),
                                      QStringLiteral("Bemerkungen:")};
 
+// The printed report's headings: without the review's colon, written out.
+QStringList documentHeadings(const QStringList& reviewHeadings)
+{
+    QStringList headings;
+    for (const QString& h : reviewHeadings)
+        headings << DocumentHeading(h);
+    return headings;
+}
+
+const QStringList Subjects = {QStringLiteral("Deutsch"), QStringLiteral("Mathematik"), QStringLiteral("Sachunterricht"),
+                              QStringLiteral("Englisch"), QStringLiteral("Musik"),      QStringLiteral("Kunst"),
+                              QStringLiteral("Sport"),   QStringLiteral("Religion")};
+
 TEST(ReportCards, TheSectionsOfAGradeAreTheReviewsPartsInBlockOrder)
 {
     struct Case { int grade; std::vector<ReviewPart> parts; QStringList headings; };
@@ -105,6 +118,10 @@ TEST(ReportCards, KindCaptionAndLinesOfTheReport)
     EXPECT_EQ(IssueLine(QStringLiteral("Musterstadt"), QString()), QStringLiteral("Musterstadt, den ") + WriteOnLine);
     EXPECT_EQ(ConferenceLine(QStringLiteral("21.01.2027")), QStringLiteral("Beschluss der Zeugniskonferenz vom 21.01.2027"));
     EXPECT_EQ(ConferenceLine(QString()), QString());
+
+    EXPECT_EQ(documentHeadings(Grade34Headings),
+              (QStringList{QStringLiteral("Arbeitsverhalten"), QStringLiteral("Sozialverhalten"), QStringLiteral("Besondere Interessen"),
+                           QStringLiteral("Förderunterricht und Arbeitsgemeinschaften"), QStringLiteral("Bemerkungen")}));
 }
 
 TEST(ReportCards, AReportReplacesEveryPlaceholderWithThePupilsAndTheSchoolDatasValues)
@@ -127,15 +144,15 @@ TEST(ReportCards, AReportReplacesEveryPlaceholderWithThePupilsAndTheSchoolDatasV
 
 TEST(ReportCards, AReportHoldsTheSchoolThePupilEveryAreaOfTheGradeAndWhoSigns)
 {
-    struct Case { const char* className; QStringList headings; std::vector<ReviewPart> parts; QString kind; QString classLine; };
+    struct Case { const char* className; QStringList headings; std::vector<ReviewPart> parts; QString kind; QString classLine; QStringList marks; };
     const Case cases[] = {
         {"2b", Grade12Headings, {WorkPart, SocialPart, InterestsPart, SpeakingPart, ReadingPart, WritingPart, NumbersPart, MeasuresPart, SpacePart, RemarksPart},
-         QStringLiteral("Halbjahreszeugnis"), QStringLiteral("Klasse 2b – Schuljahr 2026/2027 – 1. Halbjahr")},
+         QStringLiteral("Halbjahreszeugnis"), QStringLiteral("Klasse 2b – Schuljahr 2026/2027 – 1. Halbjahr"), {}},
         {"4a", Grade34Headings, {WorkPart, SocialPart, InterestsPart, SupportClubPart, RemarksPart},
-         QStringLiteral("Halbjahreszeugnis"), QStringLiteral("Klasse 4a – Schuljahr 2026/2027 – 1. Halbjahr")},
-        // Grade 1 has no first half-year.
+         QStringLiteral("Halbjahreszeugnis"), QStringLiteral("Klasse 4a – Schuljahr 2026/2027 – 1. Halbjahr"), Subjects},
+        // Grade 1 has no first half-year; a year's report names no half-year.
         {"1a", Grade12Headings, {WorkPart, SocialPart, InterestsPart, SpeakingPart, ReadingPart, WritingPart, NumbersPart, MeasuresPart, SpacePart, RemarksPart},
-         QStringLiteral("Jahreszeugnis"), QStringLiteral("Klasse 1a – Schuljahr 2026/2027 – 2. Halbjahr")},
+         QStringLiteral("Jahreszeugnis"), QStringLiteral("Klasse 1a – Schuljahr 2026/2027"), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className);
@@ -150,24 +167,28 @@ TEST(ReportCards, AReportHoldsTheSchoolThePupilEveryAreaOfTheGradeAndWhoSigns)
         ASSERT_EQ(paul.pupil.size(), 2u);
         EXPECT_EQ(paul.pupil[0].label + QLatin1Char('=') + paul.pupil[0].value, QStringLiteral("Name=Paul Weber"));
         EXPECT_EQ(paul.pupil[1].label + QLatin1Char('=') + paul.pupil[1].value, QStringLiteral("Geboren=03.12.2017 in Essen"));
-        EXPECT_EQ(headingsOf(paul), c.headings);
+        EXPECT_EQ(headingsOf(paul), documentHeadings(c.headings));
+        EXPECT_EQ(paul.headerName, QStringLiteral("Paul Weber"));
+        EXPECT_EQ(paul.markedSubjects, c.marks);
+        EXPECT_TRUE(paul.absence);
+        EXPECT_TRUE(paul.seal);
+        EXPECT_TRUE(paul.acknowledgement);
         QStringList texts;
         for (ReviewPart p : c.parts)
             texts << QStringLiteral("T%1 Paul.").arg(p);
         EXPECT_EQ(textsOf(paul), texts);
         EXPECT_EQ(paul.conference, QStringLiteral("Beschluss der Zeugniskonferenz vom 21.01.2027"));
         EXPECT_EQ(paul.issue, QStringLiteral("Musterstadt, den 29.01.2027"));
-        EXPECT_EQ(paul.signatures, (QStringList{QStringLiteral("Klassenlehrerin Frau Sommer"), QStringLiteral("Schulleitung"),
-                                                QStringLiteral("Erziehungsberechtigte")}));
+        EXPECT_EQ(paul.signatures, (QStringList{QStringLiteral("Klassenlehrerin Frau Sommer"), QStringLiteral("Schulleitung")}));
 
         // A pupil without texts gets every area, empty; without a birth place the date stands alone.
         const ReportCard& lena = cards[1];
         EXPECT_EQ(lena.pupil[0].value, QStringLiteral("Lena Kaya"));
         EXPECT_EQ(lena.pupil[1].value, QStringLiteral("11.02.2018"));
-        EXPECT_EQ(headingsOf(lena), c.headings);
+        EXPECT_EQ(headingsOf(lena), documentHeadings(c.headings));
         EXPECT_EQ(textsOf(lena), QStringList(c.headings.size(), QString()));
         for (const ReportArea& a : lena.areas)
-            EXPECT_EQ(a.writingLines, 0);
+            EXPECT_EQ(a.room, ReportArea::Written);
     }
 }
 
@@ -184,12 +205,15 @@ TEST(ReportCards, WithoutAConferenceDateOrSchoolAdditionTheirLinesAreLeftOut)
     EXPECT_TRUE(ClassReports(ReviewData{}).empty());
 }
 
-// The attachment holds what the grade's own window writes; work and social behaviour stay on the report.
-TEST(ReportCards, AnAttachmentHoldsTheGradesOwnAreasUnderThePupilsName)
+// The attachment adds what the report does not hold: boxes for the recommendations in the main
+// subjects and the agreements with the parents. None of the pupil's texts stands on it.
+TEST(ReportCards, AnAttachmentLeavesTheRecommendationsToTheTeacherAndRepeatsNoText)
 {
     const std::pair<const char*, QStringList> cases[] = {
-        {"2b", Grade12Headings.mid(2)},
-        {"4a", Grade34Headings.mid(2)},
+        {"2b", {QStringLiteral("Deutsch"), QStringLiteral("Mathematik"), QStringLiteral("Sachunterricht"),
+                QStringLiteral("Vereinbarungen zwischen Schule und Elternhaus")}},
+        {"4a", {QStringLiteral("Deutsch"), QStringLiteral("Mathematik"), QStringLiteral("Sachunterricht"), QStringLiteral("Englisch"),
+                QStringLiteral("Vereinbarungen zwischen Schule und Elternhaus")}},
     };
     for (const auto& [className, headings] : cases) {
         SCOPED_TRACE(className);
@@ -199,20 +223,29 @@ TEST(ReportCards, AnAttachmentHoldsTheGradesOwnAreasUnderThePupilsName)
         const ReportCard& paul = cards[0];
         EXPECT_EQ(paul.kind, QStringLiteral("Anlage zum Halbjahreszeugnis"));
         EXPECT_EQ(paul.classLine, QStringLiteral("Klasse %1 – Schuljahr 2026/2027 – 1. Halbjahr").arg(QString::fromLatin1(className)));
-        ASSERT_EQ(paul.pupil.size(), 1u);
         EXPECT_EQ(paul.pupil[0].value, QStringLiteral("Paul Weber"));
+        EXPECT_EQ(paul.headerName, QStringLiteral("Paul Weber"));
         EXPECT_EQ(headingsOf(paul), headings);
-        EXPECT_FALSE(textsOf(paul).contains(QStringLiteral("T0 Paul.")));
+        for (const ReportArea& a : paul.areas) {
+            EXPECT_EQ(a.room, ReportArea::Box);
+            EXPECT_TRUE(a.text.isEmpty());
+        }
+        const ReportCard report = PupilReport(data, 0);
+        for (const ReportArea& a : report.areas)
+            EXPECT_FALSE(headingsOf(paul).contains(a.heading)) << a.heading.toStdString();
+        EXPECT_TRUE(paul.markedSubjects.isEmpty());
+        EXPECT_FALSE(paul.absence);
         EXPECT_TRUE(paul.conference.isEmpty());
-        EXPECT_EQ(paul.signatures, (QStringList{QStringLiteral("Klassenlehrerin Frau Sommer"), QStringLiteral("Erziehungsberechtigte")}));
+        EXPECT_EQ(paul.signatures, QStringList{QStringLiteral("Klassenlehrerin Frau Sommer")});
+        EXPECT_TRUE(paul.acknowledgement);
         EXPECT_EQ(cards[1].pupil[0].value, QStringLiteral("Lena Kaya"));
     }
 }
 
 TEST(ReportCards, TheBlankFormLeavesThePupilAndEveryAreaToWriteByHand)
 {
-    const std::tuple<const char*, QStringList, int> cases[] = {{"2b", Grade12Headings, 3}, {"4a", Grade34Headings, 5}};
-    for (const auto& [className, headings, lines] : cases) {
+    const std::tuple<const char*, QStringList, QStringList> cases[] = {{"2b", Grade12Headings, {}}, {"4a", Grade34Headings, Subjects}};
+    for (const auto& [className, headings, marks] : cases) {
         SCOPED_TRACE(className);
         ClassData data;
         data.BaseData = school();
@@ -223,13 +256,17 @@ TEST(ReportCards, TheBlankFormLeavesThePupilAndEveryAreaToWriteByHand)
         EXPECT_EQ(blank.kind, QStringLiteral("Halbjahreszeugnis"));
         EXPECT_EQ(blank.classLine, QStringLiteral("Klasse %1 – Schuljahr 2026/2027 – 1. Halbjahr").arg(data.ClassName));
         ASSERT_EQ(blank.pupil.size(), 2u);
-        EXPECT_EQ(blank.pupil[0].value, WriteOnLine);
-        EXPECT_EQ(blank.pupil[1].value, WriteOnLine);
-        EXPECT_EQ(headingsOf(blank), headings);
+        EXPECT_TRUE(blank.pupil[0].value.isEmpty());
+        EXPECT_TRUE(blank.pupil[1].value.isEmpty());
+        EXPECT_EQ(headingsOf(blank), documentHeadings(headings));
         for (const ReportArea& a : blank.areas) {
             EXPECT_TRUE(a.text.isEmpty());
-            EXPECT_EQ(a.writingLines, lines);
+            EXPECT_EQ(a.room, ReportArea::WritingLines);
+            // About 1000 characters of handwriting.
+            EXPECT_GE(a.lines * 60, 1000);
         }
+        EXPECT_EQ(blank.markedSubjects, marks);
+        EXPECT_TRUE(blank.absence && blank.seal && blank.acknowledgement);
         EXPECT_EQ(blank.issue, QStringLiteral("Musterstadt, den 29.01.2027"));
         EXPECT_EQ(blank.signatures.front(), QStringLiteral("Klassenlehrerin Frau Sommer"));
     }

@@ -18,38 +18,7 @@ const QString SaveNotice = QStringLiteral("Vergessen Sie nicht, die Änderungen 
 class ClassReportsTest : public test::ReportClassTest {
 protected:
     GsStart& openStartPage() { return *static_cast<GsStart*>(WindowRegistry::instance().Show(WindowNames::Start)); }
-
-    // Each report on its own page, in list order: the school, the kind of report, the class, the
-    // pupil, every area of the grade with its heading and the pupil's text in the order of the
-    // review, the conference, place and date of issue and who signs.
-    void expectReports(const test::PrintedDocument& printed, const QStringList& headings, const std::vector<int>& textOrder)
-    {
-        ASSERT_TRUE(printed.converted);
-        ASSERT_EQ(printed.pages, ClassSize);
-        EXPECT_FALSE(printed.text().contains(QLatin1Char('<')));
-        for (int i = 0; i < ClassSize; ++i) {
-            SCOPED_TRACE(fullName(i).toStdString());
-            const QString page = flat(printed.pageTexts[i]);
-            const QString birth = pupils[i].birthDate + QStringLiteral(" in ") + pupils[i].birthPlace;
-            qsizetype at = expectInOrder(page, {QStringLiteral("Grundschule am Lindenhof"), QStringLiteral("Offene Ganztagsschule"),
-                                                QStringLiteral("Lindenhofweg 12, 12345 Musterstadt"),
-                                                QStringLiteral("Halbjahreszeugnis"), classLine(),
-                                                QStringLiteral("Name: ") + fullName(i), QStringLiteral("Geboren: ") + birth});
-            at = expectAreas(page, i, headings, textOrder, at);
-            expectInOrder(page, {QStringLiteral("Beschluss der Zeugniskonferenz vom 21.01.2027"), QStringLiteral("Musterstadt, den 29.01.2027"),
-                                 QStringLiteral("Klassenlehrerin Frau Sommer"), QStringLiteral("Schulleitung"),
-                                 QStringLiteral("Erziehungsberechtigte")},
-                          at);
-        }
-    }
 };
-
-const QStringList Grade12Headings = {
-    QStringLiteral("Arbeitsverhalten:"),         QStringLiteral("Sozialverhalten:"),
-    QStringLiteral("Interessen und Fertigkeiten:"), QStringLiteral("Sprechen und Zuhören:"),
-    QStringLiteral("Lesen und mit Texten umgehen:"), QStringLiteral("Schreiben, Texte verfassen:"),
-    QStringLiteral("Zahlen und Operationen:"),   QStringLiteral("Größen und Messen:"),
-    QStringLiteral("Raum und Form:"),            QStringLiteral("Bemerkungen:")};
 
 // The teacher's road: "Zeugnisse mit  WinWord®  schreiben", "Ja", and the reports open; "Erstellte
 // Zeugnisse bearbeiten und drucken" opens the same document again.
@@ -66,23 +35,21 @@ TEST_F(ClassReportsTest, TheStartPageMakesTheReportsOfAGradeTwoClassAndOpensThem
     EXPECT_EQ(desktop->opened, (QStringList{reports, reports}));
 
     const test::PrintedDocument printed = test::printDocument(reports);
-    test::renderFirstPage(printed, QStringLiteral("Zeugnisse-Klasse2.png"));
-    expectReports(printed, Grade12Headings, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-    const QString page = flat(printed.pageTexts[0]);
-    EXPECT_FALSE(page.contains(QStringLiteral("Förder und")));
+    expectReports(printed, test::Grade12Headings, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    EXPECT_FALSE(printed.text().contains(QStringLiteral("Förder")));
+    EXPECT_FALSE(printed.text().contains(QStringLiteral("Leistungen in den Fächern")));
 }
 
 TEST_F(ClassReportsTest, AGradeFourClassGetsItsThreeAreasWithSupportBeforeTheRemarks)
 {
     useClass(QStringLiteral("4a"));
     const test::PrintedDocument printed = makeAndPrint(ReportsMacro, QStringLiteral("4aZeugnisse41.odt"));
-    test::renderFirstPage(printed, QStringLiteral("Zeugnisse-Klasse4.png"));
     // The store keeps support and clubs first; the report shows the interests before them.
-    expectReports(printed,
-                  {QStringLiteral("Arbeitsverhalten:"), QStringLiteral("Sozialverhalten:"), QStringLiteral("Besondere Interessen:"),
-                   QStringLiteral("Förder und Arbeitsgemeinschaften:"), QStringLiteral("Bemerkungen:")},
-                  {0, 1, 3, 2, 4});
+    const std::vector<PrintedReport> reports = expectReports(printed, test::Grade34Headings, {0, 1, 3, 2, 4});
     EXPECT_FALSE(flat(printed.text()).contains(QStringLiteral("Sprechen und Zuhören")));
+    // Texts of this length fit one page.
+    for (const PrintedReport& r : reports)
+        EXPECT_EQ(r.pages.size(), 1);
 }
 
 TEST_F(ClassReportsTest, ReportsAskedForBeforeTheyWereMadeAreToldWithTheButtonAndThePath)
@@ -162,7 +129,7 @@ TEST_F(ClassReportsTest, AClassNameThatLeavesTheProgramFolderWritesNothing)
     writeFile(QStringLiteral("Daten/Namen.Txt"),
               QStringLiteral("1,\"../a\",\"Becker\",\"Lea\",\"w\",\"05.03.2018\",\"\",\"\",\"\",\"\",\"Ort\"\r\n"));
     const QString outside = path(QStringLiteral("../aZeugnisse01.odt"));
-    messages->expect(QStringLiteral("Die Datei ../aZeugnisse01.odt konnte nicht gespeichert werden"));
+    messages->expect(QStringLiteral("Die Klasse '../a' beginnt nicht mit einer der Ziffern 1 bis 4."));
     RunWordCommand(ReportsMacro);
     EXPECT_TRUE(desktop->opened.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(outside));

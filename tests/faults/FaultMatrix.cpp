@@ -3,7 +3,7 @@
 #include "core/ProgramFolder.h"
 #include "core/RecordFile.h"
 #include "core/Windows1252.h"
-#include "documents/DocumentBuilder.h"
+#include "documents/OdtDocument.h"
 #include "registry/WindowRegistry.h"
 #include <QDir>
 #include <QDirIterator>
@@ -189,8 +189,8 @@ const QString TemporarySuffix = QStringLiteral(".speichern~");
 QByteArray previousDocument()
 {
     static const QByteArray bytes = [] {
-        DocumentBuilder document;
-        document.text(QStringLiteral("das Dokument vom letzten Mal"));
+        OdtDocument document;
+        document.paragraphs(styles::Text, QStringLiteral("das Dokument vom letzten Mal"));
         return document.bytes();
     }();
     return bytes;

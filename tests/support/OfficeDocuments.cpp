@@ -78,6 +78,7 @@ QList<PrintedDocument> printDocuments(const QStringList& absolutePaths)
         const QFileInfo source(path);
         printed.pdfPath = source.absolutePath() + QLatin1Char('/') + source.completeBaseName() + QStringLiteral(".pdf");
         printed.converted = QFileInfo::exists(printed.pdfPath);
+        if (qEnvironmentVariableIsSet("ZT_KEEP_PDF")) QFile::copy(printed.pdfPath, qEnvironmentVariable("ZT_KEEP_PDF") + QLatin1Char('/') + source.completeBaseName() + QStringLiteral(".pdf"));
         if (printed.converted) {
             const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printed.pdfPath, QStringLiteral("-")});
             printed.pageTexts = text.split(QLatin1Char('\f'));
@@ -98,14 +99,14 @@ int picturesIn(const PrintedDocument& printed)
     return std::max(0, static_cast<int>(lines.size()) - 2);
 }
 
-void renderFirstPage(const PrintedDocument& printed, const QString& fileName)
+void renderPage(const PrintedDocument& printed, int page, const QString& fileName)
 {
     QDir().mkpath(QStringLiteral(ZT_SCREENS_DIR));
     QString stem = QStringLiteral(ZT_SCREENS_DIR) + QLatin1Char('/') + fileName;
     if (stem.endsWith(QLatin1String(".png")))
         stem.chop(4);
     run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
-                                     QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                                     QString::number(page), QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"),
                                      printed.pdfPath, stem});
 }
 

@@ -23,7 +23,8 @@ QList<PrintedDocument> printDocuments(const QStringList& absolutePaths);
 // The number of pictures the printed document shows.
 int picturesIn(const PrintedDocument& printed);
 
-// Saves the first page as a PNG under the build folder's screens/, for a person to look at.
-void renderFirstPage(const PrintedDocument& printed, const QString& fileName);
+// Saves a page (from 1) as a PNG under the build folder's screens/, for a person to look at.
+void renderPage(const PrintedDocument& printed, int page, const QString& fileName);
+inline void renderFirstPage(const PrintedDocument& printed, const QString& fileName) { renderPage(printed, 1, fileName); }
 
 } // namespace zt::test

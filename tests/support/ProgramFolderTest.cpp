@@ -37,6 +37,11 @@ void ProgramFolderTest::installShippedData()
         ASSERT_TRUE(QFile::copy(from, to)) << to.toStdString();
         QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
     }
+    // The report template, made by the build from its sources, as run.sh installs it beside the data.
+    const QString templateTo = dir.path() + QStringLiteral("/ZeugnisseSchreiben.ott");
+    QFile::remove(templateTo);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZT_TEMPLATE_FILE), templateTo));
+    QFile::setPermissions(templateTo, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void ProgramFolderTest::writeFile(const QString& relativePath, const QString& text)

@@ -1,0 +1,374 @@
+#include "OdtDocument.h"
+#include "OdfNames.h"
+#include "core/FileProblems.h"
+#include "core/ProgramFolder.h"
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QRegularExpression>
+
+namespace zt {
+
+namespace {
+const QString Fingerprint = QStringLiteral("Zeugnistexte-Fassung");
+
+QString cm(qreal value) { return QString::number(value, 'f', 3) + QStringLiteral("cm"); }
+QString pt(qreal value) { return QString::number(value, 'f', 2) + QStringLiteral("pt"); }
+
+// The width between the built-in margins; tables take the width between the margins of whatever
+// page style they stand on, this only gives their columns' proportions a measure.
+constexpr qreal TextWidthCm = 16.5;
+
+QString keyOf(const XmlElement& e)
+{
+    QString key = e.name;
+    for (const XmlAttribute& a : e.attributes)
+        if (a.name != QLatin1String("name"))
+            key += QLatin1Char(' ') + a.name + QLatin1Char('=') + a.value;
+    for (const XmlElement& c : e.children)
+        key += QLatin1Char('(') + keyOf(c) + QLatin1Char(')');
+    return key;
+}
+
+XmlElement styleElement(const QString& family, const QString& parent = {})
+{
+    XmlElement s(odf::Style, QStringLiteral("style"));
+    s.set(odf::Style, QStringLiteral("family"), family);
+    if (!parent.isEmpty())
+        s.set(odf::Style, QStringLiteral("parent-style-name"), parent);
+    return s;
+}
+
+QString alignmentOf(Qt::Alignment a)
+{
+    if (a & Qt::AlignRight)
+        return QStringLiteral("end");
+    if (a & Qt::AlignHCenter)
+        return QStringLiteral("center");
+    if (a & Qt::AlignJustify)
+        return QStringLiteral("justify");
+    return QStringLiteral("start");
+}
+
+QByteArray hashOf(const QByteArray& content, const QByteArray& styles)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(content);
+    hash.addData(styles);
+    return hash.result().toHex();
+}
+
+QByteArray metaPart(const QByteArray& fingerprint)
+{
+    XmlPart part;
+    part.namespaces = odf::namespaces();
+    part.root = XmlElement(odf::Office, QStringLiteral("document-meta"));
+    part.root.set(odf::Office, QStringLiteral("version"), odf::Version);
+    XmlElement& meta = part.root.add(odf::Office, QStringLiteral("meta"));
+    meta.add(odf::Meta, QStringLiteral("generator")).addText(QStringLiteral("Zeugnistexte"));
+    meta.add(odf::Dc, QStringLiteral("language")).addText(QStringLiteral("de-DE"));
+    // What the program wrote, so that a document nobody changed since needs no copy, also after a
+    // restart; the word processor keeps the field but writes the parts anew.
+    XmlElement& field = meta.add(odf::Meta, QStringLiteral("user-defined"));
+    field.set(odf::Meta, QStringLiteral("name"), Fingerprint);
+    field.addText(QString::fromLatin1(fingerprint));
+    return writeXml(part);
+}
+
+// The picture as print needs it: at most 300 dots per inch of its printed width, as JPEG.
+std::optional<std::pair<QByteArray, QSizeF>> printablePicture(const QString& absolutePath, qreal widthPoints)
+{
+    QImageReader reader(absolutePath);
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    const int widthDots = qRound(widthPoints * 300.0 / 72);
+    if (image.width() > widthDots)
+        image = image.scaledToWidth(widthDots, Qt::SmoothTransformation);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
+        return std::nullopt;
+    return std::make_pair(buffer.data(), QSizeF(widthPoints, widthPoints * image.height() / image.width()));
+}
+} // namespace
+
+OdtDocument::OdtDocument(DocumentStyles styles) : styles_(std::move(styles)), body_(odf::Office, QStringLiteral("text")) {}
+
+void OdtDocument::appendText(XmlElement& parent, const QString& text)
+{
+    // Blanks after the first of a run, and any at the start, would collapse: they are counted.
+    QString run;
+    int blanks = 0;
+    auto flushBlanks = [&] {
+        if (blanks == 0)
+            return;
+        const bool first = run.isEmpty() && (parent.children.empty() || !parent.children.back().isText());
+        if (!first) {
+            run += QLatin1Char(' ');
+            --blanks;
+        }
+        if (blanks > 0) {
+            parent.addText(run);
+            run.clear();
+            XmlElement& s = parent.add(odf::Text, QStringLiteral("s"));
+            if (blanks > 1)
+                s.set(odf::Text, QStringLiteral("c"), QString::number(blanks));
+        }
+        blanks = 0;
+    };
+    auto element = [&](const QString& name) {
+        flushBlanks();
+        parent.addText(run);
+        run.clear();
+        parent.add(odf::Text, name);
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char(' ')) {
+            ++blanks;
+            continue;
+        }
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            continue;
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            element(QStringLiteral("line-break"));
+        else if (c == QLatin1Char('\t'))
+            element(QStringLiteral("tab"));
+        else if (c.category() != QChar::Other_Control && c.category() != QChar::Other_Surrogate) {
+            flushBlanks();
+            run += c;
+        } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            flushBlanks();
+            run += c;
+            run += text[++i];
+        }
+    }
+    flushBlanks();
+    parent.addText(run);
+}
+
+XmlElement OdtDocument::paragraph(const QString& style, const QString& text)
+{
+    XmlElement p(odf::Text, QStringLiteral("p"));
+    p.set(odf::Text, QStringLiteral("style-name"), style);
+    appendText(p, text);
+    return p;
+}
+
+void OdtDocument::paragraphs(const QString& style, const QString& text)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    for (const QString& line : text.split(lineEnd))
+        body_.add(paragraph(style, line));
+}
+
+XmlElement OdtDocument::field(const QString& style, const QString& label, const QString& value)
+{
+    XmlElement p = paragraph(style);
+    XmlElement& span = p.add(odf::Text, QStringLiteral("span"));
+    span.set(odf::Text, QStringLiteral("style-name"), styles::Label);
+    appendText(span, label + QLatin1Char(':'));
+    appendText(p, QStringLiteral("\t") + value);
+    return p;
+}
+
+QString OdtDocument::automaticStyle(XmlElement style)
+{
+    const QString key = keyOf(style);
+    const auto known = automaticNames_.constFind(key);
+    if (known != automaticNames_.constEnd())
+        return *known;
+    static const QMap<QString, QString> prefixes = {{QStringLiteral("paragraph"), QStringLiteral("P")},
+                                                    {QStringLiteral("text"), QStringLiteral("T")},
+                                                    {QStringLiteral("table"), QStringLiteral("Tabelle")},
+                                                    {QStringLiteral("table-column"), QStringLiteral("Spalte")},
+                                                    {QStringLiteral("table-row"), QStringLiteral("Zeile")},
+                                                    {QStringLiteral("table-cell"), QStringLiteral("Zelle")},
+                                                    {QStringLiteral("graphic"), QStringLiteral("Bild")}};
+    const QString name = prefixes.value(style.attribute(odf::Style, QStringLiteral("family")), QStringLiteral("S"))
+                       + QString::number(automaticStyles_.size() + 1);
+    style.set(odf::Style, QStringLiteral("name"), name);
+    automaticStyles_.push_back(std::move(style));
+    automaticNames_.insert(key, name);
+    return name;
+}
+
+QString OdtDocument::automaticStyle(const QString& family, const std::vector<XmlAttribute>& properties, const QString& parent)
+{
+    XmlElement s = styleElement(family, parent);
+    s.add(odf::Style, family + QStringLiteral("-properties")).attributes = properties;
+    return automaticStyle(std::move(s));
+}
+
+QString OdtDocument::paragraphVariant(const QString& parent, const std::vector<XmlAttribute>& properties)
+{
+    return automaticStyle(QStringLiteral("paragraph"), properties, parent);
+}
+
+XmlElement OdtDocument::newTable(const QList<int>& percents, const std::vector<XmlAttribute>& properties)
+{
+    XmlElement t(odf::Table, QStringLiteral("table"));
+    t.set(odf::Table, QStringLiteral("name"), QStringLiteral("Tabelle%1").arg(++tables_));
+    std::vector<XmlAttribute> tableProperties = {{odf::Style, QStringLiteral("width"), cm(TextWidthCm)},
+                                                 {odf::Table, QStringLiteral("align"), QStringLiteral("margins")}};
+    tableProperties.insert(tableProperties.end(), properties.begin(), properties.end());
+    t.set(odf::Table, QStringLiteral("style-name"), automaticStyle(QStringLiteral("table"), tableProperties));
+    for (const int percent : percents) {
+        const QString column = automaticStyle(
+            QStringLiteral("table-column"), {{odf::Style, QStringLiteral("column-width"), cm(TextWidthCm * percent / 100)},
+                                             {odf::Style, QStringLiteral("rel-column-width"), QString::number(percent * 100) + QLatin1Char('*')}});
+        t.add(odf::Table, QStringLiteral("table-column")).set(odf::Table, QStringLiteral("style-name"), column);
+    }
+    return t;
+}
+
+XmlElement& OdtDocument::addRow(XmlElement& table, const QString& style)
+{
+    XmlElement& row = table.add(odf::Table, QStringLiteral("table-row"));
+    if (!style.isEmpty())
+        row.set(odf::Table, QStringLiteral("style-name"), style);
+    return row;
+}
+
+XmlElement& OdtDocument::addCell(XmlElement& row, const QString& style)
+{
+    XmlElement& cell = row.add(odf::Table, QStringLiteral("table-cell"));
+    if (!style.isEmpty())
+        cell.set(odf::Table, QStringLiteral("style-name"), style);
+    return cell.set(odf::Office, QStringLiteral("value-type"), QStringLiteral("string"));
+}
+
+void OdtDocument::table(const DocumentTable& table)
+{
+    QList<int> percents;
+    for (const TableColumn& c : table.columns)
+        percents << c.percent;
+    XmlElement t = newTable(percents, {{odf::Fo, QStringLiteral("margin-top"), cm(0.15)}, {odf::Fo, QStringLiteral("margin-bottom"), cm(0.15)}});
+    const QString row = automaticStyle(QStringLiteral("table-row"), {{odf::Fo, QStringLiteral("keep-together"), QStringLiteral("always")}});
+    const QString cell = automaticStyle(QStringLiteral("table-cell"), {{odf::Fo, QStringLiteral("padding"), pt(table.cellPaddingPoints)},
+                                                                       {odf::Fo, QStringLiteral("border"), QStringLiteral("0.5pt solid #000000")}});
+    // A size other than the table styles' own, for a list that must fit its page.
+    auto textStyle = [&](const QString& named, Qt::Alignment alignment) {
+        XmlElement s = styleElement(QStringLiteral("paragraph"), named);
+        s.add(odf::Style, QStringLiteral("paragraph-properties")).set(odf::Fo, QStringLiteral("text-align"), alignmentOf(alignment));
+        if (table.fontPoints != 10)
+            s.add(odf::Style, QStringLiteral("text-properties")).set(odf::Fo, QStringLiteral("font-size"), pt(table.fontPoints));
+        return automaticStyle(std::move(s));
+    };
+    auto fill = [&](XmlElement& into, const QStringList& texts, bool header, int rowIndex) {
+        XmlElement& r = addRow(into, row);
+        for (qsizetype c = 0; c < table.columns.size(); ++c) {
+            XmlElement p = paragraph(textStyle(header ? styles::TableHeader : styles::TableText, table.columns[c].alignment));
+            for (const TablePicture& picture : table.pictures)
+                if (!header && picture.row == rowIndex && picture.column == c)
+                    if (std::optional<XmlElement> frame = this->picture(picture.absolutePath, picture.widthPoints))
+                        p.add(std::move(*frame));
+            appendText(p, texts.value(c));
+            addCell(r, cell).add(std::move(p));
+        }
+    };
+    QStringList headers;
+    for (const TableColumn& c : table.columns)
+        headers << c.header;
+    fill(t.add(odf::Table, QStringLiteral("table-header-rows")), headers, true, -1);
+    for (qsizetype r = 0; r < table.rows.size(); ++r)
+        fill(t, table.rows[r], false, static_cast<int>(r));
+    body_.add(std::move(t));
+}
+
+std::optional<XmlElement> OdtDocument::picture(const QString& absolutePath, qreal widthPoints)
+{
+    const auto printable = printablePicture(absolutePath, widthPoints);
+    if (!printable)
+        return std::nullopt;
+    const QString name = QStringLiteral("Pictures/Bild%1.jpg").arg(pictures_.size() + 1);
+    pictures_.append({name, printable->first});
+    XmlElement graphic = styleElement(QStringLiteral("graphic"));
+    graphic.add(odf::Style, QStringLiteral("graphic-properties"))
+        .set(odf::Style, QStringLiteral("vertical-pos"), QStringLiteral("top"))
+        .set(odf::Style, QStringLiteral("vertical-rel"), QStringLiteral("baseline"))
+        .set(odf::Fo, QStringLiteral("border"), QStringLiteral("none"))
+        .set(odf::Fo, QStringLiteral("padding"), cm(0));
+    XmlElement frame(odf::Draw, QStringLiteral("frame"));
+    frame.set(odf::Draw, QStringLiteral("style-name"), automaticStyle(std::move(graphic)))
+        .set(odf::Draw, QStringLiteral("name"), QStringLiteral("Bild%1").arg(pictures_.size()))
+        .set(odf::Text, QStringLiteral("anchor-type"), QStringLiteral("as-char"))
+        .set(odf::Svg, QStringLiteral("width"), pt(printable->second.width()))
+        .set(odf::Svg, QStringLiteral("height"), pt(printable->second.height()));
+    frame.add(odf::Draw, QStringLiteral("image"))
+        .set(odf::Xlink, QStringLiteral("href"), name)
+        .set(odf::Xlink, QStringLiteral("type"), QStringLiteral("simple"))
+        .set(odf::Xlink, QStringLiteral("show"), QStringLiteral("embed"))
+        .set(odf::Xlink, QStringLiteral("actuate"), QStringLiteral("onLoad"));
+    return frame;
+}
+
+void OdtDocument::item(const QString& marker, const QString& text)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    // One paragraph, whatever line breaks the text holds.
+    body_.add(paragraph(styles::Item, marker + QLatin1Char('\t') + text.split(lineEnd).join(QLatin1Char(' '))));
+}
+
+QByteArray OdtDocument::bytes(const QString& mediaType) const
+{
+    XmlPart content;
+    content.namespaces = odf::namespaces();
+    content.root = XmlElement(odf::Office, QStringLiteral("document-content"));
+    content.root.set(odf::Office, QStringLiteral("version"), odf::Version);
+    if (const XmlElement* fonts = styles_.fontFaces())
+        content.root.add(*fonts);
+    content.root.add(odf::Office, QStringLiteral("automatic-styles")).children = automaticStyles_;
+    content.root.add(odf::Office, QStringLiteral("body")).add(body_);
+    const QByteArray contentBytes = writeXml(content);
+    const QByteArray stylesBytes = styles_.bytes();
+    QList<PackageEntry> entries{{QStringLiteral("content.xml"), contentBytes},
+                                {QStringLiteral("styles.xml"), stylesBytes},
+                                {QStringLiteral("meta.xml"), metaPart(hashOf(contentBytes, stylesBytes))}};
+    entries << pictures_ << styles_.pictures();
+    return odfPackage(mediaType, entries);
+}
+
+bool OdtDocument::save(const QString& relativePath) const
+{
+    const qsizetype folderEnd = std::max(relativePath.lastIndexOf(QLatin1Char('\\')), relativePath.lastIndexOf(QLatin1Char('/')));
+    const QString folder = relativePath.left(std::max<qsizetype>(folderEnd, 0));
+    WriteResult written = folder.isEmpty() || Files::folderExists(folder) ? WriteResult() : Files::makeFolder(folder);
+    if (written)
+        written = Files::writeData(relativePath, bytes());
+    if (!written)
+        reportWriteFailure(relativePath, written);
+    return bool(written);
+}
+
+bool OdtDocument::isUnchangedSinceMade(const QByteArray& package)
+{
+    const std::optional<QList<PackageEntry>> entries = readOdfPackage(package);
+    if (!entries)
+        return false;
+    QByteArray content, stylesPart, meta;
+    for (const PackageEntry& e : *entries) {
+        if (e.name == QLatin1String("content.xml"))
+            content = e.data;
+        else if (e.name == QLatin1String("styles.xml"))
+            stylesPart = e.data;
+        else if (e.name == QLatin1String("meta.xml"))
+            meta = e.data;
+    }
+    const std::optional<XmlPart> metaXml = parseXml(meta);
+    if (!metaXml || content.isEmpty())
+        return false;
+    QString recorded;
+    metaXml->root.forEachElement([&](const XmlElement& e) {
+        if (e.is(odf::Meta, QStringLiteral("user-defined")) && e.attribute(odf::Meta, QStringLiteral("name")) == Fingerprint)
+            recorded = e.allText();
+    });
+    return !recorded.isEmpty() && recorded.toLatin1() == hashOf(content, stylesPart);
+}
+
+} // namespace zt
