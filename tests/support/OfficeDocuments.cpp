@@ -78,7 +78,6 @@ QList<PrintedDocument> printDocuments(const QStringList& absolutePaths)
         const QFileInfo source(path);
         printed.pdfPath = source.absolutePath() + QLatin1Char('/') + source.completeBaseName() + QStringLiteral(".pdf");
         printed.converted = QFileInfo::exists(printed.pdfPath);
-        if (qEnvironmentVariableIsSet("ZT_KEEP_PDF")) QFile::copy(printed.pdfPath, qEnvironmentVariable("ZT_KEEP_PDF") + QLatin1Char('/') + source.completeBaseName() + QStringLiteral(".pdf"));
         if (printed.converted) {
             const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printed.pdfPath, QStringLiteral("-")});
             printed.pageTexts = text.split(QLatin1Char('\f'));
