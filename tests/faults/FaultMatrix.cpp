@@ -185,13 +185,18 @@ bool isGerman(const QString& prompt)
 
 const QString TemporarySuffix = QStringLiteral(".speichern~");
 
-// A whole document, as one made before lies there: its copy of the day must be whole too.
+// A whole document, as one made before and edited since lies there: its copy of the day must be
+// whole too.
 QByteArray previousDocument()
 {
     static const QByteArray bytes = [] {
         OdtDocument document;
         document.paragraphs(styles::Text, QStringLiteral("das Dokument vom letzten Mal"));
-        return document.bytes();
+        QList<PackageEntry> entries = readOdfPackage(document.bytes()).value();
+        for (PackageEntry& e : entries)
+            if (e.name == QLatin1String("content.xml"))
+                e.data.replace("letzten Mal", "letzten Mal, bearbeitet");
+        return odfPackage(OdfTextMediaType, entries);
     }();
     return bytes;
 }
@@ -251,6 +256,9 @@ void FaultMatrix::prepare(const WindowRow& row)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << from.toStdString();
         prepared_[source.relativeFilePath(from)] = f.readAll();
     }
+    QFile reportTemplate(QStringLiteral(ZT_TEMPLATE_FILE));
+    ASSERT_TRUE(reportTemplate.open(QIODevice::ReadOnly));
+    prepared_[QStringLiteral("ZeugnisseSchreiben.ott")] = reportTemplate.readAll();
     QDirIterator folders(source.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (folders.hasNext())
         preparedFolders_.insert(source.relativeFilePath(folders.next()));

@@ -357,6 +357,8 @@ const WindowRow Rows[] = {
 PathUse document(const QString& path) { return {path, Writes | Document}; }
 // The copy of the day that a document the teacher may have edited leaves before it is made anew.
 PathUse keptCopy(const QString& path) { return {path, Writes | KeptCopy}; }
+// The report template, whose look the report documents take.
+const PathUse ReportTemplate{QStringLiteral("ZeugnisseSchreiben.ott"), Reads};
 
 // The lists window's button for a list, and then its "Beenden".
 WindowRow listRow(const char* name, int button, const QString& written, std::vector<PathUse> reads)
@@ -381,7 +383,7 @@ const WindowRow Documents[] = {
      {data(QStringLiteral("Basisdaten.txt"), Reads | NamesDocument), data(QStringLiteral("Namen.Txt"), Reads | NamesDocument, 36),
       data(QStringLiteral("AVSVspeicher.txt"), Reads, 36, {F::EmptyFile}),
       data(QStringLiteral("12Speicher.txt"), Reads, 36, {F::EmptyFile}), PathUse{QStringLiteral("Daten"), Folder | NamesDocument},
-      document(QStringLiteral("2aZeugnisse21.odt")), keptCopy(QStringLiteral("2aZeugnisse21 ") + BackupDate + QStringLiteral(".odt"))},
+      ReportTemplate, document(QStringLiteral("2aZeugnisse21.odt")), keptCopy(QStringLiteral("2aZeugnisse21 ") + BackupDate + QStringLiteral(".odt"))},
      visitReports},
     {"ReportList", WindowNames::MasterData, QStringLiteral("3a"), MasterData,
      {data(QStringLiteral("Basisdaten.txt"), ReadsAndWrites | NamesDocument), data(QStringLiteral("Namen.Txt"), ReadsAndWrites | NamesDocument, 36),
@@ -393,10 +395,10 @@ const WindowRow Documents[] = {
      visitHelp},
     listRow("Attachments", 0, QStringLiteral("ZeugnisseAnlagen.odt"),
             {data(QStringLiteral("Basisdaten.txt")), data(QStringLiteral("Namen.Txt"), Reads, 36),
-             data(QStringLiteral("12Speicher.txt"), Reads, 36, {F::EmptyFile}), DataFolder,
+             data(QStringLiteral("12Speicher.txt"), Reads, 36, {F::EmptyFile}), DataFolder, ReportTemplate,
              keptCopy(QStringLiteral("ZeugnisseAnlagen ") + BackupDate + QStringLiteral(".odt"))}),
     listRow("BlankForm", 4, QStringLiteral("Leerformular.odt"),
-            {data(QStringLiteral("Basisdaten.txt")), data(QStringLiteral("Namen.Txt"), Reads, 36), DataFolder}),
+            {data(QStringLiteral("Basisdaten.txt")), data(QStringLiteral("Namen.Txt"), Reads, 36), DataFolder, ReportTemplate}),
     listRow("ClassList", 1, QStringLiteral("KlListe.odt"),
             {data(QStringLiteral("Basisdaten.txt")), data(QStringLiteral("Namen.Txt"), Reads, 36), DataFolder}),
     listRow("TallyList", 2, QStringLiteral("StListe.odt"),
