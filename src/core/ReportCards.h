@@ -29,8 +29,8 @@ inline const QString Date = QStringLiteral("Datum");
 inline const QString ParentsSignature = QStringLiteral("Unterschrift der Erziehungsberechtigten");
 } // namespace ReportCaptions
 
-// Lines to write on by hand for a text of about 1000 characters.
-constexpr int HandwrittenLines = 17;
+// Lines to write on by hand for a text of about 1000 characters, at about 70 a line across the page.
+constexpr int HandwrittenLines = 15;
 
 struct ReportField {
     QString label;

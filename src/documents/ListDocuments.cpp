@@ -41,7 +41,7 @@ std::optional<QString> MakeClassList()
     OdtDocument document;
     AddClassHeading(document, data, content.title);
     document.paragraphs(styles::Text, content.lead.join(QLatin1Char('\n')));
-    DocumentTable table = tableOf(content.columns, {5, 16, 14, 16, 17, 5, 27});
+    DocumentTable table = tableOf(content.columns, {5, 17, 14, 15, 17, 5, 27});
     table.columns[5].alignment = Qt::AlignHCenter;
     table.rows = content.rows;
     table.fontPoints = 9.5;

@@ -160,6 +160,17 @@ XmlElement box(OdtDocument& d, bool keepWithNext)
     return t;
 }
 
+// Lines to write on by hand, which stay whole on their page.
+XmlElement writingLines(OdtDocument& d, int count)
+{
+    XmlElement t = d.newTable({100});
+    XmlElement& row = OdtDocument::addRow(t, d.automaticStyle(QStringLiteral("table-row"), {fo(QStringLiteral("keep-together"), Always)}));
+    XmlElement& cell = OdtDocument::addCell(row, d.automaticStyle(QStringLiteral("table-cell"), {fo(QStringLiteral("padding"), QStringLiteral("0cm"))}));
+    for (int k = 0; k < count; ++k)
+        cell.add(OdtDocument::paragraph(styles::WritingLine));
+    return t;
+}
+
 // The subjects two to a row, each with a framed place for its mark, and the key of the marks.
 void addMarks(OdtDocument& d, const QStringList& subjects)
 {
@@ -226,8 +237,7 @@ void AddReportCard(OdtDocument& d, const ReportCard& card, const ReportPages& pa
             d.paragraphs(styles::ReportText, area.text);
             break;
         case ReportArea::WritingLines:
-            for (int k = 0; k < area.lines; ++k)
-                body.add(OdtDocument::paragraph(styles::WritingLine));
+            body.add(writingLines(d, area.lines));
             break;
         case ReportArea::Box:
             body.add(box(d, i + 1 == card.areas.size()));

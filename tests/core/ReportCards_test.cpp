@@ -262,8 +262,8 @@ TEST(ReportCards, TheBlankFormLeavesThePupilAndEveryAreaToWriteByHand)
         for (const ReportArea& a : blank.areas) {
             EXPECT_TRUE(a.text.isEmpty());
             EXPECT_EQ(a.room, ReportArea::WritingLines);
-            // About 1000 characters of handwriting.
-            EXPECT_GE(a.lines * 60, 1000);
+            // About 1000 characters of handwriting, some 70 to a line across the page.
+            EXPECT_GE(a.lines * 70, 1000);
         }
         EXPECT_EQ(blank.markedSubjects, marks);
         EXPECT_TRUE(blank.absence && blank.seal && blank.acknowledgement);

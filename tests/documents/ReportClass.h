@@ -164,8 +164,9 @@ protected:
     // Pages that break as a printed report: none empty; every further page names the pupil and the
     // class and counts the pages of that report; no page ends with a heading; a further page never
     // holds the closing block (from `closingStart`) with fewer than two lines of the report's texts.
+    // A form to fill by hand has lines, not texts, below its headings.
     void expectPagesOfReports(const std::vector<PrintedReport>& reports, const QStringList& headerNames, const QStringList& headings,
-                              const QString& closingStart, bool textsOnFurtherPages = true)
+                              const QString& closingStart, bool handwritten = false)
     {
         ASSERT_EQ(reports.size(), static_cast<size_t>(headerNames.size()));
         for (size_t r = 0; r < reports.size(); ++r) {
@@ -180,13 +181,13 @@ protected:
                     if (!line.trimmed().isEmpty())
                         filled << line.simplified();
                 ASSERT_FALSE(filled.isEmpty()) << "an empty page";
-                EXPECT_FALSE(headings.contains(filled.back())) << "the page ends with " << filled.back().toStdString();
+                EXPECT_TRUE(handwritten || !headings.contains(filled.back())) << "the page ends with " << filled.back().toStdString();
                 if (p == 0) {
                     EXPECT_FALSE(isFurtherPage(pages[p]));
                     continue;
                 }
                 EXPECT_EQ(filled.front(), QStringLiteral("%1 · Klasse %2 Seite %3 von %4").arg(headerNames[int(r)], className_).arg(p + 1).arg(pages.size()));
-                if (!textsOnFurtherPages)
+                if (handwritten)
                     continue;
                 int textLines = 0;
                 for (qsizetype k = 1; k < filled.size() && !filled[k].startsWith(closingStart); ++k) {

@@ -15,7 +15,7 @@ protected:
     GsStart& openStartPage() { return *static_cast<GsStart*>(WindowRegistry::instance().Show(WindowNames::Start)); }
 
     // The list under the school, the class, the school year and the half-year: every pupil with
-    // number, name and birth date in list order, on one page.
+    // number, name and birth date in list order, on one page; a long double name may take two lines.
     void expectList(const test::PrintedDocument& printed, const QString& title, const QStringList& columns)
     {
         ASSERT_TRUE(printed.converted);
@@ -29,10 +29,13 @@ protected:
             at = std::max(at, found);
         }
         for (int i = 0; i < ClassSize; ++i) {
-            const QString row = QStringLiteral("%1 %2, %3 %4").arg(i + 1).arg(pupils[i].surname, pupils[i].firstName, pupils[i].birthDate);
+            const QString row = QStringLiteral("%1 %2").arg(i + 1).arg(pupils[i].surname.section(QLatin1Char(' '), 0, 0));
             const qsizetype found = text.indexOf(row, at);
             EXPECT_GT(found, at) << row.toStdString();
             at = std::max(at, found);
+            expectInOrder(text, (pupils[i].surname + QLatin1Char(' ') + pupils[i].firstName).split(QRegularExpression(QStringLiteral("[ -]"))),
+                          found);
+            EXPECT_TRUE(text.indexOf(pupils[i].birthDate, found) > found) << row.toStdString();
         }
     }
 };
