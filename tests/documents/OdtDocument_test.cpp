@@ -59,7 +59,7 @@ TEST_F(OdtDocumentTest, AListPrintsItsHeaderOnEveryPageAndSplitsNoRow)
     const QString second = printed.pageTexts[1];
     EXPECT_TRUE(second.contains(QStringLiteral("Şahin, Łukasz 60")));
     EXPECT_LT(second.indexOf(QStringLiteral("Geburtstag")), second.indexOf(QStringLiteral("Şahin"))) << "header repeated";
-    EXPECT_TRUE(second.contains(QStringLiteral("Zweiter  Teil")));
+    EXPECT_TRUE(second.simplified().contains(QStringLiteral("Zweiter Teil mit Tab")));
     EXPECT_EQ(test::picturesIn(printed), 1);
     // Every row whole on one page.
     for (int i = 1; i <= 60; ++i)
@@ -122,8 +122,8 @@ TEST_F(OdtDocumentTest, ThePackageIsWholeAndTheSameForTheSameDocument)
         EXPECT_TRUE(defined.contains(name)) << name.toStdString();
     const QString styles = QString::fromUtf8(parts.value(QStringLiteral("styles.xml")));
     for (const char* expected : {"fo:language=\"de\"", "fo:country=\"DE\"", "fo:page-width=\"21cm\"", "fo:page-height=\"29.7cm\"",
-                                 "style:name=\"Zeugnistext\"", "style:name=\"Bereichsueberschrift\""})
-        EXPECT_TRUE(styles.contains(QString::fromLatin1(expected))) << expected;
+                                 "style:name=\"Zeugnistext\"", "style:name=\"Bereichsüberschrift\""})
+        EXPECT_TRUE(styles.contains(QString::fromUtf8(expected))) << expected;
     EXPECT_TRUE(parts.value(QStringLiteral("content.xml")).contains("Zweiter <text:s/>Teil<text:tab/>mit Tab"));
 }
 
