@@ -1,5 +1,6 @@
 #include "app/GsStart.h"
 #include "core/ProgramFolder.h"
+#include "documents/OdfPackage.h"
 #include "registry/WindowNames.h"
 #include "registry/WindowRegistry.h"
 #include "ReportClass.h"
@@ -134,6 +135,66 @@ TEST_F(ClassReportsTest, AClassNameThatLeavesTheProgramFolderWritesNothing)
     EXPECT_TRUE(desktop->opened.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(outside));
     QFile::remove(outside);
+}
+
+// Whether the reports lying there need a copy is read from the document itself, so it holds after
+// the program was started anew: made and untouched needs none, edited in the word processor gets one.
+TEST_F(ClassReportsTest, OnlyReportsEditedSinceTheyWereMadeGetACopyAlsoAfterARestart)
+{
+    useClass(QStringLiteral("2b"));
+    const QString reports = QStringLiteral("2bZeugnisse21.odt");
+    const QString copy = QStringLiteral("2bZeugnisse21 09.12.2026.odt");
+    RunWordCommand(ReportsMacro);
+    const QByteArray made = readBytes(reports);
+    ASSERT_TRUE(made.startsWith("PK"));
+
+    // Other data make other reports; still nothing of the teacher's was in the old ones.
+    writeFile(QStringLiteral("Daten/12Speicher.txt"), QString());
+    RunWordCommand(ReportsMacro);
+    EXPECT_NE(readBytes(reports), made);
+    EXPECT_FALSE(fileExists(copy));
+
+    QList<PackageEntry> entries = readOdfPackage(readBytes(reports)).value();
+    for (PackageEntry& e : entries)
+        if (e.name == QLatin1String("content.xml"))
+            e.data.replace("Lea Becker", "Lea Becker, von Hand ergänzt");
+    const QByteArray edited = odfPackage(OdfTextMediaType, entries);
+    writeBytes(reports, edited);
+    RunWordCommand(ReportsMacro);
+    EXPECT_EQ(readBytes(copy), edited);
+    EXPECT_FALSE(fileExists(QStringLiteral("2bZeugnisse21 09.12.2026 (2).odt")));
+}
+
+// A half-year, grade or class that no window can use names no document: the teacher is told which
+// value is wrong and where to correct it, and nothing is written or opened.
+TEST_F(ClassReportsTest, UnusableValuesOfTheClassNameNoDocument)
+{
+    struct Case { QString className; QString halfYear; QString told; };
+    const Case cases[] = {
+        {QStringLiteral("2b"), QStringLiteral("2026/2027"), QStringLiteral("Das Halbjahr '2026/2027' ist weder 1 noch 2.")},
+        {QStringLiteral("b2"), QStringLiteral("1"), QStringLiteral("Die Klasse 'b2' beginnt nicht mit einer der Ziffern 1 bis 4.")},
+        {QStringLiteral("2b*"), QStringLiteral("1"), QStringLiteral("Die Klasse '2b*' enthält ein Zeichen, das in keinem Dateinamen stehen kann")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told.toStdString());
+        writeFile(QStringLiteral("Daten/Basisdaten.txt"),
+                  QStringLiteral("\"Grundschule\",\"\",\"Weg 1\",\"Ort\",\"29.01.2027\",\"2026/2027\",\"%1\",\"2027/2028\","
+                                 "\"21.01.2027\",\"Frau Sommer\"\r\n")
+                      .arg(c.halfYear));
+        writeFile(QStringLiteral("Daten/Namen.Txt"),
+                  QStringLiteral("1,\"%1\",\"Meyer\",\"Lea\",\"w\",\"05.03.2017\",\"\",\"\",\"\",\"\",\"Ort\"\r\n").arg(c.className));
+        const QStringList before = QDir(path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        for (const QString& macro : {ReportsMacro, QStringLiteral("Winword.exe ZeugnislisteNeu.doc /mZeugnislisteNeu")}) {
+            messages->expect(c.told);
+            RunWordCommand(macro);
+        }
+        for (const auto& m : messages->shown()) {
+            EXPECT_TRUE(m.prompt.contains(QStringLiteral("Geben Sie im Fenster der Schul- und Schülerdaten "))) << m.prompt.toStdString();
+        }
+        messages->clearShown();
+        EXPECT_TRUE(desktop->opened.isEmpty());
+        EXPECT_EQ(QDir(path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
 }
 
 } // namespace
