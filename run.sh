@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh --office
 cmake -S . -B build -G Ninja >/dev/null
-cmake --build build -j "$(nproc)" --target zeugnistexte
+cmake --build build -j "$(nproc)" --target zeugnistexte zt_template
 target="$PWD/Programmordner"
 mkdir -p "$target"
 cp -f build/zeugnistexte "$target/zeugnistexte"
@@ -19,4 +19,8 @@ while IFS= read -r -d '' file; do
     cp "data/$file" "$target/$file"
   fi
 done < <(cd data && find . -type f -print0)
+# The report template, made from its sources by the build: a school's own stays as it is.
+if ! grep -qxF -- "./zeugnisseschreiben.ott" <<<"$existing"; then
+  cp build/ZeugnisseSchreiben.ott "$target/ZeugnisseSchreiben.ott"
+fi
 exec "$target/zeugnistexte"
