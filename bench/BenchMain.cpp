@@ -50,7 +50,7 @@ public:
     Launch run(const QString&) override { return {}; }
 };
 
-// The shipped folder with a class of ClassSize pupils, each with a work and a social behaviour
+// The shipped folder and the report template with a class of ClassSize pupils, each with a work and a social behaviour
 // text of the usual length.
 void makeFullClass(const QString& folder)
 {
@@ -62,6 +62,7 @@ void makeFullClass(const QString& folder)
         QDir().mkpath(QFileInfo(to).path());
         QFile::copy(from, to);
     }
+    QFile::copy(QStringLiteral(ZT_TEMPLATE_FILE), folder + QStringLiteral("/ZeugnisseSchreiben.ott"));
     QDir().mkpath(folder + QStringLiteral("/Daten/Sicherheit"));
     Files::setProgramFolder(folder);
 

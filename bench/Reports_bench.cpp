@@ -1,13 +1,11 @@
 #include "BenchSupport.h"
 #include "core/MasterData.h"
 #include "core/ProgramFolder.h"
-#include "core/ReportCards.h"
+#include "core/PupilStores.h"
 #include "core/Windows1252.h"
 #include "core/WordCommandLine.h"
+#include "documents/OdfPackage.h"
 #include "documents/Reports.h"
-#include <QBuffer>
-#include <QTextDocument>
-#include <QTextDocumentWriter>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -56,30 +54,20 @@ void BM_MakeReports(benchmark::State& state)
         benchmark::DoNotOptimize(MakeClassReports(Day));
 }
 
-// What it cannot do without: the same text as one plain document, written by Qt's writer as durably.
+// What it cannot do without: the same parts of the package, packaged and written as durably,
+// without reading the class, laying out or asking whether the previous reports need a copy.
 void BM_MakeReportsFloor(benchmark::State& state)
 {
     const GradeTwoReports reports;
-    QString text;
-    for (const ReportCard& card : ClassReports(LoadReviewData(ReportBaseDataFields))) {
-        QStringList lines = QStringList{card.schoolName} + card.schoolLines + QStringList{card.kind, card.classLine};
-        for (const ReportField& f : card.pupil)
-            lines << f.label + QStringLiteral(": ") + f.value;
-        for (const ReportArea& a : card.areas)
-            lines << a.heading << a.text;
-        lines << card.conference << card.issue << card.signatures;
-        text += lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    }
+    const std::optional<QByteArray> made = Files::readData(Reports);
+    const std::optional<QList<PackageEntry>> parts = made ? readOdfPackage(*made) : std::nullopt;
+    if (!parts)
+        std::exit(1);
     for (auto _ : state) {
-        QTextDocument document;
-        document.setPlainText(text);
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QTextDocumentWriter(&buffer, "ODF").write(&document);
-        if (!Files::writeData(Reports, buffer.data()))
+        if (!Files::writeData(Reports, odfPackage(OdfTextMediaType, *parts)))
             std::exit(1);
     }
-    state.counters["chars"] = static_cast<double>(text.size());
+    state.counters["bytes"] = static_cast<double>(made->size());
 }
 
 BENCHMARK(BM_MakeReports)->Name("MakeReports/33")->Unit(benchmark::kMillisecond);
