@@ -64,14 +64,14 @@ QString SubstitutePlaceholders(const QString& text, PlaceholderSet set, const Pl
         bool replaced = false;
         for (const auto& [placeholder, value] : replacements)
             replaced = replaceEvery(result, placeholder, value) || replaced;
-        // A pass that finds nothing leaves nothing for the next one.
-        if (!replaced)
+        // A pass that finds nothing leaves nothing for the next one, nor does a text without '<'.
+        if (!replaced || !result.contains(QLatin1Char('<')))
             break;
     }
 
     // Every round that changes something shortens the text, so this ends.
-    for (QString before; before != result;) {
-        before = result;
+    for (qsizetype before = -1; before != result.size();) {
+        before = result.size();
         result.replace(QLatin1String(".."), QLatin1String("."));
         result.replace(QLatin1String("  "), QLatin1String(" "));
         result.replace(QLatin1String(" ."), QLatin1String("."));

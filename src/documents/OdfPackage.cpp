@@ -1,6 +1,7 @@
 #include "OdfPackage.h"
 #include <QBuffer>
 #include <QXmlStreamWriter>
+#include <quazip/quacrc32.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
@@ -83,7 +84,7 @@ QByteArray odfPackage(const QString& mediaType, const QList<PackageEntry>& entri
     return buffer.data();
 }
 
-std::optional<QList<PackageEntry>> readOdfPackage(const QByteArray& bytes)
+std::optional<QList<PackageEntry>> readOdfPackage(const QByteArray& bytes, const QStringList& only)
 {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
@@ -93,6 +94,8 @@ std::optional<QList<PackageEntry>> readOdfPackage(const QByteArray& bytes)
     QList<PackageEntry> entries;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         const QString name = zip.getCurrentFileName();
+        if (!only.isEmpty() && !only.contains(name))
+            continue;
         QuaZipFile file(&zip);
         if (!file.open(QIODevice::ReadOnly))
             return std::nullopt;
@@ -106,6 +109,23 @@ std::optional<QList<PackageEntry>> readOdfPackage(const QByteArray& bytes)
     if (zip.getZipError() != UNZ_OK)
         return std::nullopt;
     return entries;
+}
+
+quint32 entryChecksum(const QByteArray& data) { return QuaCrc32().calculate(data); }
+
+std::optional<QMap<QString, quint32>> odfPackageChecksums(const QByteArray& bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdUnzip))
+        return std::nullopt;
+    QMap<QString, quint32> checksums;
+    for (const QuaZipFileInfo64& info : zip.getFileInfoList64())
+        checksums.insert(info.name, info.crc);
+    if (zip.getZipError() != UNZ_OK)
+        return std::nullopt;
+    return checksums;
 }
 
 } // namespace zt

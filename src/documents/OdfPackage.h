@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
 #include <QList>
+#include <QMap>
+#include <QStringList>
 #include <QString>
 #include <optional>
 
@@ -20,8 +22,14 @@ inline const QString OdfTemplateMediaType = QStringLiteral("application/vnd.oasi
 // give the same bytes.
 QByteArray odfPackage(const QString& mediaType, const QList<PackageEntry>& entries);
 
-// Every entry of a package but "mimetype" and the manifest, in the order stored; nothing when the bytes
-// are no readable zip file.
-std::optional<QList<PackageEntry>> readOdfPackage(const QByteArray& bytes);
+// Every entry of a package but "mimetype" and the manifest, in the order stored, or only those named;
+// nothing when the bytes are no readable zip file.
+std::optional<QList<PackageEntry>> readOdfPackage(const QByteArray& bytes, const QStringList& only = {});
+
+// The CRC-32 of an entry's data, as a package's directory records it.
+quint32 entryChecksum(const QByteArray& data);
+// The checksum of every entry as the package's directory records it, read without unpacking any;
+// nothing when the bytes are no readable zip file.
+std::optional<QMap<QString, quint32>> odfPackageChecksums(const QByteArray& bytes);
 
 } // namespace zt

@@ -3,7 +3,6 @@
 #include "core/FileProblems.h"
 #include "core/ProgramFolder.h"
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QRegularExpression>
@@ -20,15 +19,22 @@ QString pt(qreal value) { return QString::number(value, 'f', 2) + QStringLiteral
 // page style they stand on, this only gives their columns' proportions a measure.
 constexpr qreal TextWidthCm = 16.5;
 
-QString keyOf(const XmlElement& e)
+void appendKey(QString& key, const XmlElement& e)
 {
-    QString key = e.name;
-    for (const XmlAttribute& a : e.attributes)
-        if (a.name != QLatin1String("name"))
-            key += QLatin1Char(' ') + a.name + QLatin1Char('=') + a.value;
-    for (const XmlElement& c : e.children)
-        key += QLatin1Char('(') + keyOf(c) + QLatin1Char(')');
-    return key;
+    key += e.name;
+    for (const XmlAttribute& a : e.attributes) {
+        if (a.name == QLatin1String("name"))
+            continue;
+        key += QLatin1Char(' ');
+        key += a.name;
+        key += QLatin1Char('=');
+        key += a.value;
+    }
+    for (const XmlElement& c : e.children) {
+        key += QLatin1Char('(');
+        appendKey(key, c);
+        key += QLatin1Char(')');
+    }
 }
 
 XmlElement styleElement(const QString& family, const QString& parent = {})
@@ -51,15 +57,13 @@ QString alignmentOf(Qt::Alignment a)
     return QStringLiteral("start");
 }
 
-QByteArray hashOf(const QByteArray& content, const QByteArray& styles)
+// What the program wrote, by the checksums the package's directory keeps of its parts.
+QString fingerprintOf(quint32 content, quint32 styles)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(content);
-    hash.addData(styles);
-    return hash.result().toHex();
+    return QStringLiteral("%1-%2").arg(content, 8, 16, QLatin1Char('0')).arg(styles, 8, 16, QLatin1Char('0'));
 }
 
-QByteArray metaPart(const QByteArray& fingerprint)
+QByteArray metaPart(const QString& fingerprint)
 {
     XmlPart part;
     part.namespaces = odf::namespaces();
@@ -72,7 +76,7 @@ QByteArray metaPart(const QByteArray& fingerprint)
     // restart; the word processor keeps the field but writes the parts anew.
     XmlElement& field = meta.add(odf::Meta, QStringLiteral("user-defined"));
     field.set(odf::Meta, QStringLiteral("name"), Fingerprint);
-    field.addText(QString::fromLatin1(fingerprint));
+    field.addText(fingerprint);
     return writeXml(part);
 }
 
@@ -97,10 +101,32 @@ std::optional<std::pair<QByteArray, QSizeF>> printablePicture(const QString& abs
 }
 } // namespace
 
-OdtDocument::OdtDocument(DocumentStyles styles) : styles_(std::move(styles)), body_(odf::Office, QStringLiteral("text")) {}
+OdtDocument::OdtDocument(DocumentStyles styles) : styles_(std::move(styles))
+{
+    content_.namespaces = odf::namespaces();
+    content_.root = XmlElement(odf::Office, QStringLiteral("document-content"));
+    content_.root.set(odf::Office, QStringLiteral("version"), odf::Version);
+    const XmlElement* fonts = styles_.fontFaces();
+    content_.root.add(fonts ? *fonts : XmlElement(odf::Office, QStringLiteral("font-face-decls")));
+    content_.root.add(odf::Office, QStringLiteral("automatic-styles"));
+    content_.root.add(odf::Office, QStringLiteral("body")).add(odf::Office, QStringLiteral("text"));
+}
+
+XmlElement& OdtDocument::body() { return content_.root.children[2].children[0]; }
+
+XmlElement& OdtDocument::automaticStyles() { return content_.root.children[1]; }
 
 void OdtDocument::appendText(XmlElement& parent, const QString& text)
 {
+    // Most texts hold nothing that needs an element of its own or must be left out.
+    const auto special = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 || c.isSurrogate();
+    };
+    if (!text.startsWith(QLatin1Char(' ')) && !text.contains(QLatin1String("  ")) && std::none_of(text.begin(), text.end(), special)) {
+        parent.addText(text);
+        return;
+    }
     // Blanks after the first of a run, and any at the start, would collapse: they are counted.
     QString run;
     int blanks = 0;
@@ -164,7 +190,7 @@ void OdtDocument::paragraphs(const QString& style, const QString& text)
 {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     for (const QString& line : text.split(lineEnd))
-        body_.add(paragraph(style, line));
+        body().add(paragraph(style, line));
 }
 
 XmlElement OdtDocument::field(const QString& style, const QString& label, const QString& value)
@@ -179,7 +205,8 @@ XmlElement OdtDocument::field(const QString& style, const QString& label, const 
 
 QString OdtDocument::automaticStyle(XmlElement style)
 {
-    const QString key = keyOf(style);
+    QString key;
+    appendKey(key, style);
     const auto known = automaticNames_.constFind(key);
     if (known != automaticNames_.constEnd())
         return *known;
@@ -190,10 +217,11 @@ QString OdtDocument::automaticStyle(XmlElement style)
                                                     {QStringLiteral("table-row"), QStringLiteral("Zeile")},
                                                     {QStringLiteral("table-cell"), QStringLiteral("Zelle")},
                                                     {QStringLiteral("graphic"), QStringLiteral("Bild")}};
+    XmlElement& styles = automaticStyles();
     const QString name = prefixes.value(style.attribute(odf::Style, QStringLiteral("family")), QStringLiteral("S"))
-                       + QString::number(automaticStyles_.size() + 1);
+                       + QString::number(styles.children.size() + 1);
     style.set(odf::Style, QStringLiteral("name"), name);
-    automaticStyles_.push_back(std::move(style));
+    styles.add(std::move(style));
     automaticNames_.insert(key, name);
     return name;
 }
@@ -278,7 +306,7 @@ void OdtDocument::table(const DocumentTable& table)
     fill(t.add(odf::Table, QStringLiteral("table-header-rows")), headers, true, -1);
     for (qsizetype r = 0; r < table.rows.size(); ++r)
         fill(t, table.rows[r], false, static_cast<int>(r));
-    body_.add(std::move(t));
+    body().add(std::move(t));
 }
 
 std::optional<XmlElement> OdtDocument::picture(const QString& absolutePath, qreal widthPoints)
@@ -312,24 +340,16 @@ void OdtDocument::item(const QString& marker, const QString& text)
 {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     // One paragraph, whatever line breaks the text holds.
-    body_.add(paragraph(styles::Item, marker + QLatin1Char('\t') + text.split(lineEnd).join(QLatin1Char(' '))));
+    body().add(paragraph(styles::Item, marker + QLatin1Char('\t') + text.split(lineEnd).join(QLatin1Char(' '))));
 }
 
 QByteArray OdtDocument::bytes(const QString& mediaType) const
 {
-    XmlPart content;
-    content.namespaces = odf::namespaces();
-    content.root = XmlElement(odf::Office, QStringLiteral("document-content"));
-    content.root.set(odf::Office, QStringLiteral("version"), odf::Version);
-    if (const XmlElement* fonts = styles_.fontFaces())
-        content.root.add(*fonts);
-    content.root.add(odf::Office, QStringLiteral("automatic-styles")).children = automaticStyles_;
-    content.root.add(odf::Office, QStringLiteral("body")).add(body_);
-    const QByteArray contentBytes = writeXml(content);
+    const QByteArray contentBytes = writeXml(content_);
     const QByteArray stylesBytes = styles_.bytes();
     QList<PackageEntry> entries{{QStringLiteral("content.xml"), contentBytes},
                                 {QStringLiteral("styles.xml"), stylesBytes},
-                                {QStringLiteral("meta.xml"), metaPart(hashOf(contentBytes, stylesBytes))}};
+                                {QStringLiteral("meta.xml"), metaPart(fingerprintOf(entryChecksum(contentBytes), entryChecksum(stylesBytes)))}};
     entries << pictures_ << styles_.pictures();
     return odfPackage(mediaType, entries);
 }
@@ -348,27 +368,19 @@ bool OdtDocument::save(const QString& relativePath) const
 
 bool OdtDocument::isUnchangedSinceMade(const QByteArray& package)
 {
-    const std::optional<QList<PackageEntry>> entries = readOdfPackage(package);
-    if (!entries)
+    const std::optional<QMap<QString, quint32>> checksums = odfPackageChecksums(package);
+    const std::optional<QList<PackageEntry>> meta = readOdfPackage(package, {QStringLiteral("meta.xml")});
+    if (!checksums || !meta || meta->size() != 1 || !checksums->contains(QStringLiteral("content.xml")))
         return false;
-    QByteArray content, stylesPart, meta;
-    for (const PackageEntry& e : *entries) {
-        if (e.name == QLatin1String("content.xml"))
-            content = e.data;
-        else if (e.name == QLatin1String("styles.xml"))
-            stylesPart = e.data;
-        else if (e.name == QLatin1String("meta.xml"))
-            meta = e.data;
-    }
-    const std::optional<XmlPart> metaXml = parseXml(meta);
-    if (!metaXml || content.isEmpty())
+    const std::optional<XmlPart> metaXml = parseXml(meta->front().data);
+    if (!metaXml)
         return false;
     QString recorded;
     metaXml->root.forEachElement([&](const XmlElement& e) {
         if (e.is(odf::Meta, QStringLiteral("user-defined")) && e.attribute(odf::Meta, QStringLiteral("name")) == Fingerprint)
             recorded = e.allText();
     });
-    return !recorded.isEmpty() && recorded.toLatin1() == hashOf(content, stylesPart);
+    return recorded == fingerprintOf(checksums->value(QStringLiteral("content.xml")), checksums->value(QStringLiteral("styles.xml")));
 }
 
 } // namespace zt

@@ -2,7 +2,7 @@
 #include "DocumentStyles.h"
 #include "XmlTree.h"
 #include <QList>
-#include <QMap>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -43,7 +43,7 @@ public:
 
     DocumentStyles& styles() { return styles_; }
     // The body, to which the parts are added in order.
-    XmlElement& body() { return body_; }
+    XmlElement& body();
 
     // A paragraph of the style holding the text: a line break in the text breaks the line, a tab
     // goes to the next tab stop, and blanks stay as typed.
@@ -85,10 +85,12 @@ public:
     static bool isUnchangedSinceMade(const QByteArray& package);
 
 private:
+    XmlElement& automaticStyles();
+
     DocumentStyles styles_;
-    XmlElement body_;
-    std::vector<XmlElement> automaticStyles_;
-    QMap<QString, QString> automaticNames_; // properties -> name
+    // The content part: its fonts, its automatic styles and its body, in this order.
+    XmlPart content_;
+    QHash<QString, QString> automaticNames_; // properties -> name
     QList<PackageEntry> pictures_;
     int tables_ = 0;
 };

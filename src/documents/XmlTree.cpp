@@ -1,4 +1,5 @@
 #include "XmlTree.h"
+#include <QHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -126,36 +127,86 @@ std::optional<XmlPart> parseXml(const QByteArray& bytes)
 }
 
 namespace {
-void writeElement(QXmlStreamWriter& w, const XmlElement& e)
+// About the characters the part takes written out, so that the text grows once.
+qsizetype writtenSize(const XmlElement& e)
 {
-    if (e.isText()) {
-        w.writeCharacters(e.text);
-        return;
-    }
-    if (e.children.empty())
-        w.writeEmptyElement(e.ns, e.name);
-    else
-        w.writeStartElement(e.ns, e.name);
+    qsizetype size = e.text.size() + 2 * e.name.size() + 16;
     for (const XmlAttribute& a : e.attributes)
-        w.writeAttribute(a.ns, a.name, a.value);
-    if (e.children.empty())
-        return;
+        size += a.name.size() + a.value.size() + 12;
     for (const XmlElement& c : e.children)
-        writeElement(w, c);
-    w.writeEndElement();
+        size += writtenSize(c);
+    return size;
 }
+
+// Writes with qualified names of known prefixes, which spares the writer a search of its namespaces
+// for every element and attribute; a namespace without a prefix is left to the writer.
+class PartWriter {
+public:
+    PartWriter(QString* out, const QXmlStreamNamespaceDeclarations& namespaces) : w_(out)
+    {
+        for (const QXmlStreamNamespaceDeclaration& d : namespaces)
+            prefixes_.insert(d.namespaceUri().toString(), d.prefix().toString() + QLatin1Char(':'));
+    }
+
+    void write(const XmlPart& part)
+    {
+        start(part.root);
+        for (const QXmlStreamNamespaceDeclaration& d : part.namespaces)
+            w_.writeAttribute(QStringLiteral("xmlns:") + d.prefix().toString(), d.namespaceUri().toString());
+        rest(part.root);
+        w_.writeEndDocument();
+    }
+
+private:
+    void element(const XmlElement& e)
+    {
+        if (e.isText()) {
+            w_.writeCharacters(e.text);
+            return;
+        }
+        start(e);
+        rest(e);
+    }
+
+    void start(const XmlElement& e)
+    {
+        const auto prefix = prefixes_.constFind(e.ns);
+        if (prefix == prefixes_.constEnd())
+            e.children.empty() ? w_.writeEmptyElement(e.ns, e.name) : w_.writeStartElement(e.ns, e.name);
+        else
+            e.children.empty() ? w_.writeEmptyElement(*prefix + e.name) : w_.writeStartElement(*prefix + e.name);
+    }
+
+    void rest(const XmlElement& e)
+    {
+        for (const XmlAttribute& a : e.attributes) {
+            const auto prefix = prefixes_.constFind(a.ns);
+            if (a.ns.isEmpty())
+                w_.writeAttribute(a.name, a.value);
+            else if (prefix == prefixes_.constEnd())
+                w_.writeAttribute(a.ns, a.name, a.value);
+            else
+                w_.writeAttribute(*prefix + a.name, a.value);
+        }
+        if (e.children.empty())
+            return;
+        for (const XmlElement& c : e.children)
+            element(c);
+        w_.writeEndElement();
+    }
+
+    QXmlStreamWriter w_;
+    QHash<QString, QString> prefixes_;
+};
 } // namespace
 
 QByteArray writeXml(const XmlPart& part)
 {
-    QByteArray bytes;
-    QXmlStreamWriter w(&bytes);
-    w.writeStartDocument();
-    for (const QXmlStreamNamespaceDeclaration& d : part.namespaces)
-        w.writeNamespace(d.namespaceUri().toString(), d.prefix().toString());
-    writeElement(w, part.root);
-    w.writeEndDocument();
-    return bytes;
+    // Written as text first: the writer is slow on a device, fast on a string.
+    QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    out.reserve(writtenSize(part.root) + 4096);
+    PartWriter(&out, part.namespaces).write(part);
+    return out.toUtf8();
 }
 
 } // namespace zt
