@@ -182,11 +182,10 @@ void GSAGFI::createControls()
     Command8.move(10080, ButtonTop, 480, 480);
 
     LayCover(Picture2, Frame1, Command1(2));
-    for (int area = 0; area < Areas; ++area)
-        PlaceChoices(area);
 }
 
-// Laid out anew whenever captions change, since they decide how many lines each choice takes.
+// Laid out once the captions are read and anew whenever they change, since they decide how many
+// lines each choice takes.
 void GSAGFI::PlaceChoices(int area)
 {
     if (area == 0) {

@@ -71,13 +71,13 @@ protected:
         QStylePainter painter(this);
         QStyleOptionButton option = styleOption();
         const QRect r = captionRect(option);
-        const Wrapped caption = wrapped(option, linesRoom());
-        QStringList lines;
-        for (const QString& line : caption.lines)
-            lines << this->fontMetrics().elidedText(line, Qt::ElideRight, r.width());
+        Wrapped caption = wrapped(option, linesRoom());
+        if (caption.overflows)
+            for (QString& line : caption.lines)
+                line = this->fontMetrics().elidedText(line, Qt::ElideRight, r.width());
         if (!caption.whole)
-            lines.last() = this->fontMetrics().elidedText(caption.lines.last() + QChar(0x2026), Qt::ElideRight, r.width());
-        option.text = shownAsIs(lines.join(QLatin1Char('\n')));
+            caption.lines.last() = this->fontMetrics().elidedText(caption.lines.last() + QChar(0x2026), Qt::ElideRight, r.width());
+        option.text = shownAsIs(caption.lines.join(QLatin1Char('\n')));
         painter.drawControl(CaptionPlace<B>::control, option);
     }
 
@@ -93,6 +93,7 @@ private:
     struct Wrapped {
         QStringList lines;
         bool whole = true; // the lines hold the whole caption
+        bool overflows = false; // a word is wider than a line
     };
 
     QStyleOptionButton styleOption() const
@@ -122,7 +123,7 @@ private:
         const bool beginningOnly = caption_.size() > reach;
         const QString caption = beginningOnly ? caption_.left(reach) : caption_;
         if (!beginningOnly && this->fontMetrics().horizontalAdvance(caption) <= width)
-            return {{caption}, true};
+            return {{caption}, true, false};
         QTextLayout layout(caption, this->font());
         QTextOption wrap;
         wrap.setWrapMode(QTextOption::WordWrap);
@@ -136,6 +137,7 @@ private:
                 break;
             line.setLineWidth(width);
             result.lines << caption.mid(line.textStart(), line.textLength()).trimmed();
+            result.overflows = result.overflows || line.naturalTextWidth() > width;
             end = line.textStart() + line.textLength();
         }
         layout.endLayout();
@@ -145,15 +147,8 @@ private:
 
     bool fits() const
     {
-        const QStyleOptionButton option = styleOption();
-        const QRect r = captionRect(option);
-        const Wrapped caption = wrapped(option, linesRoom());
-        if (!caption.whole)
-            return false;
-        for (const QString& line : caption.lines)
-            if (this->fontMetrics().horizontalAdvance(line) > r.width())
-                return false;
-        return true;
+        const Wrapped caption = wrapped(styleOption(), linesRoom());
+        return caption.whole && !caption.overflows;
     }
 
     QString caption_;

@@ -618,6 +618,12 @@ TEST_F(ControlsTest, ACaptionCutShortShowsWholeLinesAndTheRestInItsToolTip)
     EXPECT_EQ(test::lookOf(option).inkLines, 2);
     EXPECT_EQ(option.toolTipShown(), formulation);
 
+    // A word wider than the control is cut at its edge.
+    const QString word = QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitänsmützenabzeichen").repeated(4);
+    option.setCaption(word);
+    EXPECT_EQ(option.toolTipShown(), word);
+    EXPECT_FALSE(test::lookOf(option).inkAtEdge);
+
     const QString megabytes = test::formulationOf(5'000'000);
     option.setCaption(megabytes);
     EXPECT_EQ(option.caption(), megabytes);
