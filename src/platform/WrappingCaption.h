@@ -60,7 +60,7 @@ public:
     int heightForLines(int lines) const
     {
         const int around = this->height() - captionRect(styleOption()).height();
-        return lines * this->fontMetrics().lineSpacing() + around;
+        return linesHeight(lines) + around;
     }
 
     QString toolTipShown() const { return fits() ? this->toolTip() : tipWith(this->toolTip(), caption_); }
@@ -111,9 +111,22 @@ private:
         return r;
     }
 
+    // The height of so many lines as the style draws them, rounded as it rounds them.
+    int linesHeight(int lines) const
+    {
+        const QString block = QStringList(lines, QStringLiteral("X")).join(QLatin1Char('\n'));
+        return this->fontMetrics().boundingRect(QRect(0, 0, 1 << 16, 1 << 20), 0, block).height();
+    }
+
     // Whole lines the button holds; one at the least. A button's caption may reach into the padding
     // around its place, as the style draws it centred there.
-    int linesRoom() const { return std::max(1, this->height() / this->fontMetrics().lineSpacing()); }
+    int linesRoom() const
+    {
+        int lines = 1;
+        while (linesHeight(lines + 1) <= this->height())
+            ++lines;
+        return lines;
+    }
 
     Wrapped wrapped(const QStyleOptionButton& option, int most) const
     {
