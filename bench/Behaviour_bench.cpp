@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 #include "composition/GsArbeitsverhalten.h"
 #include "Floors.h"
+#include "LongFormulation.h"
 #include "platform/Services.h"
 #include "User.h"
 #include <benchmark/benchmark.h>
@@ -71,6 +72,25 @@ void BM_SaveFloor(benchmark::State& state)
     runDurableWrite(state, {AvSvTextStore.path(), AvSvChoiceStore.path(), AvSvTextStore.backupPath(Today()),
                             AvSvChoiceStore.backupPath(Today())});
 }
+
+// The first category shows a formulation of several megabytes as its line 4.
+const LongFormulationClicks<GsArbeitsverhalten> longFormulation{
+    "GsArbeitsverhalten",
+    QStringLiteral("Daten\\TexteAV.txt"),
+    QStringLiteral("zeigt sich meist interessiert und lernbereit"),
+    readyToCompose,
+    {{"Schueler", [](GsArbeitsverhalten& w) { User::chooseItem(w.Combo1, 1); },
+      [](GsArbeitsverhalten& w) { User::chooseItem(w.Combo1, 0); }},
+     {"Bereich", [](GsArbeitsverhalten& w) { User::click(w.Command2); },
+      [](GsArbeitsverhalten& w) { User::click(w.Command1); }},
+     {"Kategorie", [](GsArbeitsverhalten& w) { User::click(w.Command3(1)); },
+      [](GsArbeitsverhalten& w) { User::click(w.Command3(0)); }},
+     {"Formulierung",
+      [](GsArbeitsverhalten& w) {
+          User::click(w.Command3(0));
+          User::click(w.Option1(5));
+      },
+      [](GsArbeitsverhalten& w) { User::click(w.Option1(4)); }}}};
 
 BENCHMARK(BM_Load)->Name("Load/GsArbeitsverhalten")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadFloor)->Name("LoadFloor/GsArbeitsverhalten")->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 #include "composition/Kompetenzen.h"
 #include "core/Windows1252.h"
 #include "Floors.h"
+#include "LongFormulation.h"
 #include "platform/Services.h"
 #include "User.h"
 #include <benchmark/benchmark.h>
@@ -118,6 +119,18 @@ void BM_SaveFloor(benchmark::State& state)
     runDurableWrite(state, {Grade12TextStore.path(), Grade12LockStore.path(), Grade12TextStore.backupPath(Today()),
                             Grade12LockStore.backupPath(Today())});
 }
+
+// The first formulation of the written sums holds several megabytes.
+const LongFormulationClicks<Kompetenzen, GradeTwoClass> longFormulation{
+    "Kompetenzen",
+    QStringLiteral("Daten\\Mathe2.Txt"),
+    QStringLiteral("löst <sie/er> selbstständig und findet eigene Lösungswege"),
+    readyToCompose,
+    {{"Schueler", [](Kompetenzen& w) { User::chooseItem(w.Combo1, 1); },
+      [](Kompetenzen& w) { User::chooseItem(w.Combo1, 0); }},
+     {"Bereich", [](Kompetenzen& w) { User::click(w.Command1(7)); }, [](Kompetenzen& w) { User::click(w.Command1(4)); }},
+     {"Formulierung", [](Kompetenzen& w) { User::click(w.Option16(1)); },
+      [](Kompetenzen& w) { User::click(w.Option16(0)); }}}};
 
 BENCHMARK(BM_Load)->Name("Load/Kompetenzen")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadFloor)->Name("LoadFloor/Kompetenzen")->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include "core/Windows1252.h"
 #include "Floors.h"
 #include "insertion/Einfuegungen.h"
+#include "LongFormulation.h"
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -37,10 +38,7 @@ class SnippetsWithLongRow {
 public:
     SnippetsWithLongRow() : shipped_(decodeWindows1252(readRaw(SnippetFile)))
     {
-        QString row;
-        while (row.size() < 5'000'000)
-            row += QStringLiteral("<Vorname> übt täglich mit großer Ausdauer. ");
-        write(SnippetFile, QStringLiteral("\"") + row + QStringLiteral("\"\r\n"));
+        write(SnippetFile, QStringLiteral("\"") + severalMegabytes() + QStringLiteral("\"\r\n"));
         writeActiveForm(BehaviourEntry);
     }
     ~SnippetsWithLongRow() { write(SnippetFile, shipped_); }

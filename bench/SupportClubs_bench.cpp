@@ -2,6 +2,7 @@
 #include "composition/GSAGFI.h"
 #include "core/Windows1252.h"
 #include "Floors.h"
+#include "LongFormulation.h"
 #include "platform/Services.h"
 #include "User.h"
 #include <benchmark/benchmark.h>
@@ -130,6 +131,16 @@ void BM_SaveFloor(benchmark::State& state)
     runDurableWrite(state, {Grade34TextStore.path(), Grade34LockStore.path(), Grade34TextStore.backupPath(Today()),
                             Grade34LockStore.backupPath(Today())});
 }
+
+// The first remark phrase holds several megabytes; a click ticks it or takes it out again.
+const LongFormulationClicks<GSAGFI, StoredTexts> longFormulation{
+    "GSAGFI",
+    QStringLiteral("Daten\\Bemerkungen34.Txt"),
+    QStringLiteral("viel Freude am Lernen"),
+    readyToCompose,
+    {{"Schueler", [](GSAGFI& w) { User::chooseItem(w.Combo1, 1); }, [](GSAGFI& w) { User::chooseItem(w.Combo1, 0); }},
+     {"Bereich", [](GSAGFI& w) { User::click(w.Command2(1)); }, [](GSAGFI& w) { User::click(w.Command2(2)); }},
+     {"Formulierung", [](GSAGFI& w) { User::click(w.Check5(0)); }, [](GSAGFI& w) { User::click(w.Check5(0)); }}}};
 
 BENCHMARK(BM_Load)->Name("Load/GSAGFI")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadFloor)->Name("LoadFloor/GSAGFI")->Unit(benchmark::kMicrosecond);

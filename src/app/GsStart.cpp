@@ -92,7 +92,8 @@ void GsStart::createControls()
         CommandButton& b = Command1.add(i, *this, entries[i].caption);
         b.setToolTip(entries[i].tip);
         b.setBackColor(entries[i].colour);
-        b.move(240, menuTops[i], 6000, 500);
+        // High enough for two lines: the grade editor's entry takes them.
+        b.move(240, menuTops[i], 6000, 540);
     }
     Command1.Click = [this](int i) { Command1_Click(i); };
 

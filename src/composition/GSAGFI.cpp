@@ -49,6 +49,8 @@ void GSAGFI::SetCaptions()
         Label9(1).setCaption(Blocks.deviation.cell(3 + HalfYear, 1));
         Option4.forEach([this](int k, OptionButton& b) { b.setCaption(Blocks.promotion.cell(k, HalfYear)); });
     }
+    for (int area = 0; area < Areas; ++area)
+        PlaceChoices(area);
     UpdateNewButton();
 }
 

@@ -81,6 +81,7 @@ private:
     TextBox& AreaBox(int area) override;
     Frame& AreaFrame(int area);
     void createControls();
+    void PlaceChoices(int area);
     void LoadTextBlocks();
     void SetCaptions();
     void LoadStore() override;

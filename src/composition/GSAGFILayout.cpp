@@ -1,4 +1,5 @@
 // Where the controls of the grade 3/4 window stand.
+#include "ChoiceRows.h"
 #include "GSAGFI.h"
 #include "platform/Services.h"
 #include "registry/WindowNames.h"
@@ -6,10 +7,18 @@
 namespace zt {
 
 namespace {
-constexpr int ButtonTop = 9600;
-// A choice takes one row of the choice font.
+// The area frames have room below their choices for a few captions of several lines.
+constexpr int FrameTop = 1680;
+constexpr int FrameHeight = 6300;
+constexpr int BoxTop = FrameTop + FrameHeight + 120;
+constexpr int ButtonTop = BoxTop + 2100;
+// A choice takes at least one row of the choice font.
 constexpr int RowHeight = 300;
 constexpr double ChoiceFontSize = 8;
+// The hints at the foot of the areas 0 and 2.
+constexpr int HintTop = FrameHeight - 600;
+// Inside the remarks' option boxes: room above and below their rows.
+constexpr int BoxPadding = 80;
 
 CompositionDesign design()
 {
@@ -42,23 +51,19 @@ const char* const SportsBoxCaptions[] = {"Seepferdchen", "Bronze", "Silber", "Go
 const char* const SportsHeadings[] = {"Schwimmabzeichenerwerb:", "Sportabzeichenerwerb:", "Radfahrprüfung:"};
 constexpr int FirstBoxUnder[] = {0, 4, 6, 7};
 
-// Choices one below the other from the top given, each row one line of the choice font.
-template <class T>
-void addRows(ControlArray<T>& controls, ControlParent& parent, int first, int last, int left, int top, int width,
-             int rowHeight = RowHeight)
+// The options in their box, which is as high as they are; gives where the box ends.
+int placeBoxed(Frame& box, const ControlArray<OptionButton>& options, int left, int top, int width, int mostLines)
 {
-    for (int i = first; i <= last; ++i) {
-        T& c = controls.add(i, parent);
-        c.move(left, top + (i - first) * rowHeight, width, rowHeight);
-        c.setFontSize(ChoiceFontSize);
-    }
+    const int height = placeRows(options, 90, BoxPadding, width - 180, RowHeight, mostLines) + BoxPadding;
+    box.move(left, top, width, height);
+    return top + height;
 }
 } // namespace
 
 GSAGFI::GSAGFI() : CompositionWindow(WindowNames::SupportClubs, design())
 {
     setCaption(QStringLiteral("Förder Interessen"));
-    resize(15360, 10260);
+    resize(15360, ButtonTop + 660);
     createControls();
     AddAreaStores(Grade34TextStore, Grade34LockStore);
 }
@@ -85,11 +90,11 @@ void GSAGFI::createControls()
     const Colour areaColours[Areas] = {0xC0FFC0, 0xFFFFC0, 0xC0FFFF};
     for (int area = 0; area < Areas; ++area) {
         Frame& frame = AreaFrame(area);
-        frame.move(120, 1680, 15120, 5700);
+        frame.move(120, FrameTop, 15120, FrameHeight);
         frame.setBackColor(areaColours[area]);
         frame.setVisible(false);
         TextBox& box = AreaBox(area);
-        box.move(120, 7500, 15120, 1900);
+        box.move(120, BoxTop, 15120, 1900);
         box.setVisible(false);
         ConnectAreaBox(box, area);
     }
@@ -111,16 +116,16 @@ void GSAGFI::createControls()
         heading->setFontBold(true);
     Label3.move(240, 300, 4800, RowHeight);
     Label7.add(0, Frame1).move(240, 640, 4800, RowHeight);
-    addRows(Check1, Frame1, 0, 5, 360, 960, 4680);
-    Label7.add(1, Frame1).move(240, 960 + 6 * RowHeight, 4800, RowHeight);
+    addChoices(Check1, Frame1, 0, 5, ChoiceFontSize);
+    Label7.add(1, Frame1);
     Label4.move(5400, 300, 9600, RowHeight);
-    addRows(Option6, Frame1, 0, 3, 5400, 640, 9600, 420);
-    Label8.move(240, 5100, 14600, 420);
+    addChoices(Option6, Frame1, 0, 3, ChoiceFontSize);
+    Label8.move(240, HintTop, 14600, 420);
     Check1.Click = [this](int i) { Check1_Click(i); };
     Option6.Click = [this](int i) { Option6_Click(i); };
 
     // Area 1: the interests on the left, the badges under their headings on the right.
-    addRows(Option1, Frame2, 0, 13, 240, 300, 9600, 340);
+    addChoices(Option1, Frame2, 0, 13, ChoiceFontSize);
     int top = 300;
     for (int h = 0; h < 3; ++h) {
         Label& heading = Label16.add(h, Frame2, QString::fromUtf8(SportsHeadings[h]));
@@ -141,17 +146,13 @@ void GSAGFI::createControls()
     // Area 2: the deviation and the phrases on the left, lead and progress on the right, the
     // promotion across.
     Label9.add(0, Frame3).move(240, 300, 6900, RowHeight);
-    addRows(Check2, Frame3, 0, 2, 360, 600, 6780);
-    Label9.add(1, Frame3).move(240, 1500, 6900, 2 * RowHeight);
-    addRows(Check5, Frame3, 0, 4, 360, 2300, 6780);
-    LeadBox.move(7500, 240, 7440, 3 * RowHeight + 160);
-    addRows(Option2, LeadBox, 0, 2, 90, 80, 7260);
-    ProgressBox.move(7500, 1500, 7440, 2 * RowHeight + 160);
-    addRows(Option3, ProgressBox, 0, 1, 90, 80, 7260);
-    Label6.move(7620, 2320, 7320, RowHeight);
-    PromotionBox.move(240, 3900, 14700, 4 * RowHeight + 160);
-    addRows(Option4, PromotionBox, 0, 3, 90, 80, 14520);
-    Label10.move(240, 5300, 14600, RowHeight);
+    addChoices(Check2, Frame3, 0, 2, ChoiceFontSize);
+    Label9.add(1, Frame3);
+    addChoices(Check5, Frame3, 0, 4, ChoiceFontSize);
+    addChoices(Option2, LeadBox, 0, 2, ChoiceFontSize);
+    addChoices(Option3, ProgressBox, 0, 1, ChoiceFontSize);
+    addChoices(Option4, PromotionBox, 0, 3, ChoiceFontSize);
+    Label10.move(240, HintTop + 200, 14600, RowHeight);
     Check5.forEach([](int, CheckBox& b) { b.setEnabled(false); });
     Option3.forEach([](int, OptionButton& b) { b.setEnabled(false); });
     Check2.Click = [this](int i) { Check2_Click(i); };
@@ -181,6 +182,36 @@ void GSAGFI::createControls()
     Command8.move(10080, ButtonTop, 480, 480);
 
     LayCover(Picture2, Frame1, Command1(2));
+}
+
+// Laid out once the captions are read and anew whenever they change, since they decide how many
+// lines each choice takes.
+void GSAGFI::PlaceChoices(int area)
+{
+    if (area == 0) {
+        // The support sentence on the left, the club sentences on the right.
+        placeWithin(HintTop - 60, [this](int mostLines) {
+            const int supportEnd = placeRows(Check1, 360, 960, 4680, RowHeight, mostLines);
+            Label7(1).move(240, supportEnd, 4800, RowHeight);
+            return std::max(supportEnd + RowHeight, placeRows(Option6, 5400, 640, 9600, 420, mostLines));
+        });
+    } else if (area == 1) {
+        placeWithin(FrameHeight - 120,
+                    [this](int mostLines) { return placeRows(Option1, 240, 300, 9600, 340, mostLines); });
+    } else {
+        // The deviation and the phrases on the left, lead and progress on the right, the promotion
+        // across below both.
+        placeWithin(Label10.top() - 40, [this](int mostLines) {
+            const int subjectsEnd = placeRows(Check2, 360, 600, 6780, RowHeight, mostLines);
+            Label9(1).move(240, subjectsEnd, 6900, 2 * RowHeight);
+            const int phrasesEnd = placeRows(Check5, 360, subjectsEnd + 2 * RowHeight + 200, 6780, RowHeight, mostLines);
+            const int leadEnd = placeBoxed(LeadBox, Option2, 7500, 240, 7440, mostLines);
+            const int progressEnd = placeBoxed(ProgressBox, Option3, 7500, leadEnd + 200, 7440, mostLines);
+            Label6.move(7620, progressEnd + 60, 7320, RowHeight);
+            const int promotionTop = std::max(phrasesEnd, Label6.top() + RowHeight) + 100;
+            return placeBoxed(PromotionBox, Option4, 240, promotionTop, 14700, mostLines);
+        });
+    }
 }
 
 } // namespace zt

@@ -1,4 +1,5 @@
 #include "GsArbeitsverhalten.h"
+#include "ChoiceRows.h"
 #include "core/BehaviourComposition.h"
 #include "core/Trim.h"
 #include "platform/Colour.h"
@@ -11,9 +12,14 @@ namespace {
 constexpr int MaxCategoryButtons = AvCategories;
 constexpr int OptionCount = BlockLines;
 
-// Top of the category column and of the option frame; both end at the same height.
+// Top of the category column and of the option frame; both end at the same height. The frame has
+// room for a few formulations of several lines.
 constexpr int AreaTop = 2040;
-constexpr int AreaHeight = 3560;
+constexpr int AreaHeight = 5060;
+constexpr int OptionTop = 300;
+constexpr int OptionHeight = 320;
+constexpr int BoxTop = AreaTop + AreaHeight + 160;
+constexpr int ButtonTop = BoxTop + 2520;
 
 // The leave button once the teacher has entered something.
 const QString EndInputCaption = QStringLiteral("Alle Eingaben beenden");
@@ -45,7 +51,7 @@ void trimLines(BehaviourArea& blocks)
 GsArbeitsverhalten::GsArbeitsverhalten() : CompositionWindow(WindowNames::Behaviour, design())
 {
     setCaption(QStringLiteral("Arbeits- und Sozialverhalten"));
-    resize(12600, 9000);
+    resize(12600, ButtonTop + 720);
     createControls();
     AddStore(AvSvTextStore,
              [this](RecordWriter& w, int slot) { w.string(AreaText[Av][slot]).string(AreaText[Sv][slot]); });
@@ -70,24 +76,24 @@ void GsArbeitsverhalten::createControls()
 
     Frame1.move(2880, AreaTop, 9480, AreaHeight);
     for (int i = 0; i < OptionCount; ++i)
-        Option1.add(i, Frame1).move(180, 300 + i * 320, 9120, 300);
+        Option1.add(i, Frame1);
     Option1.Click = [this](int i) { Option1_Click(i); };
     LayCover(Picture4, Frame1, Command6);
 
     MakeAreaBoxes(Text1);
     Text1.Click = [this](int i) { Text1_Click(i); };
-    Text1(Av).move(240, 5760, 6000, 2280);
-    Text1(Sv).move(6360, 5760, 6000, 2280);
+    Text1(Av).move(240, BoxTop, 6000, 2280);
+    Text1(Sv).move(6360, BoxTop, 6000, 2280);
 
-    Command4.move(240, 8280, 2400, 480);
+    Command4.move(240, ButtonTop, 2400, 480);
     Command4.Click = [this] { Command4_Click(); };
-    Command6.move(2760, 8280, 2400, 480);
+    Command6.move(2760, ButtonTop, 2400, 480);
     Command6.Click = [this] { Command6_Click(); };
     for (int i = 0; i < 2; ++i)
-        Command7(i).move(5280 + i * 2120, 8280, 2000, 480);
-    Command8.move(9520, 8280, 480, 480);
+        Command7(i).move(5280 + i * 2120, ButtonTop, 2000, 480);
+    Command8.move(9520, ButtonTop, 480, 480);
     Command5.setToolTip(QStringLiteral("Zurück zum Startmenü"));
-    Command5.move(10120, 8280, 2240, 480);
+    Command5.move(10120, ButtonTop, 2240, 480);
     Command5.Click = [this] { Command5_Click(); };
 }
 
@@ -329,6 +335,9 @@ void GsArbeitsverhalten::ShowOptions()
     Frame1.setCaption(blocks.names[CurrentCategory]);
     for (int i = 0; i < OptionCount; ++i)
         Option1(i).setCaption(blocks.line(CurrentCategory + 1, i));
+    // The captions decide how many lines each option takes.
+    placeWithin(AreaHeight - 60,
+                [this](int mostLines) { return placeRows(Option1, 180, OptionTop, 9120, OptionHeight, mostLines); });
 }
 
 void GsArbeitsverhalten::ColourOptions()

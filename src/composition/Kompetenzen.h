@@ -90,7 +90,7 @@ private:
     void MakeAreaChoices(int area);
     void PlaceChoices(int area);
     Label* GroupLead(int group);
-    int PlaceGroup(int group, int left, int top, int width);
+    int PlaceGroup(int group, int left, int top, int width, int mostLines);
     void LoadTextBlocks();
     void LoadStore() override;
     void SetCaptions();

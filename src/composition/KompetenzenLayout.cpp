@@ -1,4 +1,5 @@
 // Where the controls of the competences window stand.
+#include "ChoiceRows.h"
 #include "core/CompetenceGroups.h"
 #include "Kompetenzen.h"
 #include "platform/Services.h"
@@ -19,10 +20,10 @@ constexpr int BoxGap = 60;
 constexpr int ButtonTop = 10140;
 
 // Inside an area frame: below its caption, one row per choice; a caption too long for its column
-// takes a further line of the choice font for each line it wraps onto.
+// takes further lines as far as the frame has room.
 constexpr int FrameInnerTop = 300;
+constexpr int FrameInnerBottom = FrameHeight - 60;
 constexpr int RowHeight = 240;
-constexpr int LineHeight = 200;
 constexpr int GroupPadding = 100;
 constexpr int GroupGap = 60;
 constexpr double ChoiceFontSize = 8;
@@ -87,27 +88,6 @@ CompositionDesign design()
     d.saveQuestion = QStringLiteral("Wollen Sie die Eintragungen noch speichern?");
     d.saveQuestionStyle = vbYesNo | vbQuestion;
     return d;
-}
-
-template <class T>
-void addRows(ControlArray<T>& controls, Frame& box, int first, int last)
-{
-    for (int i = first; i <= last; ++i)
-        controls.add(i, box).setFontSize(ChoiceFontSize);
-}
-
-// The choices of a group one below the other in its box, each as high as its caption's lines
-// need; gives the height of the box.
-template <class T>
-int placeRows(const ControlArray<T>& controls, int width)
-{
-    int top = GroupPadding / 2;
-    controls.forEach([&](int, T& c) {
-        c.move(90, top, width - 180, RowHeight);
-        c.setHeight(RowHeight + (c.captionLines() - 1) * LineHeight);
-        top += c.height();
-    });
-    return top + GroupPadding / 2;
 }
 } // namespace
 
@@ -191,7 +171,8 @@ void Kompetenzen::createControls()
     for (int i = 0; i < 2; ++i)
         Command7(i).move(4800 + i * 1980, ButtonTop, 1900, 480);
     Command8.move(8760, ButtonTop, 480, 480);
-    Label6.move(9360, ButtonTop, 3600, 480);
+    // The hint takes two lines.
+    Label6.move(9360, ButtonTop, 3600, 540);
     Command3.setToolTip(QStringLiteral("Zurück zum Startmenü"));
     Command3.move(13080, ButtonTop, 2160, 480);
     Command3.Click = [this] { Command3_Click(); };
@@ -210,30 +191,34 @@ void Kompetenzen::MakeAreaChoices(int area)
         auto& box = *GroupBoxes.emplace_back(std::make_unique<Frame>(static_cast<ControlParent&>(Frame1(area))));
         GroupBoxOf[group] = &box;
         if (group == Sports)
-            addRows(Check1, box, 0, 3);
+            addChoices(Check1, box, 0, 3, ChoiceFontSize);
         else if (group == RemarkBoxes)
-            addRows(Check2, box, 0, 1);
+            addChoices(Check2, box, 0, 1, ChoiceFontSize);
         else if (group == Phrases)
-            addRows(Check3, box, 0, 7);
+            addChoices(Check3, box, 0, 7, ChoiceFontSize);
         else
-            addRows(OptionGroup(group), box, OptionGroupRuleOf(group).first, OptionGroupRuleOf(group).last);
+            addChoices(OptionGroup(group), box, OptionGroupRuleOf(group).first, OptionGroupRuleOf(group).last,
+                       ChoiceFontSize);
     }
 }
 
 // Laid out anew whenever captions change, since they decide how many lines each choice takes.
 void Kompetenzen::PlaceChoices(int area)
 {
-    int left = 60;
-    int bottom = FrameInnerTop;
-    for (const Column& column : AreaLayouts[area].columns) {
-        int top = FrameInnerTop;
-        for (int group : column.groups)
-            top = PlaceGroup(group, left, top, column.width);
-        bottom = std::max(bottom, top);
-        left += column.width;
-    }
-    for (int group : AreaLayouts[area].across)
-        bottom = PlaceGroup(group, 60, bottom, left - 60);
+    placeWithin(FrameInnerBottom, [this, area](int mostLines) {
+        int left = 60;
+        int bottom = FrameInnerTop;
+        for (const Column& column : AreaLayouts[area].columns) {
+            int top = FrameInnerTop;
+            for (int group : column.groups)
+                top = PlaceGroup(group, left, top, column.width, mostLines);
+            bottom = std::max(bottom, top);
+            left += column.width;
+        }
+        for (int group : AreaLayouts[area].across)
+            bottom = PlaceGroup(group, 60, bottom, left - 60, mostLines);
+        return bottom - GroupGap;
+    });
 }
 
 // A lead-in shared by two groups stands above the first of them.
@@ -247,17 +232,21 @@ Label* Kompetenzen::GroupLead(int group)
                             : nullptr;
 }
 
-// The group in its box below its lead-in. Returns where the next group goes.
-int Kompetenzen::PlaceGroup(int group, int left, int top, int width)
+// The group in its box below its lead-in, a choice's caption in at most so many lines. Returns
+// where the next group goes.
+int Kompetenzen::PlaceGroup(int group, int left, int top, int width, int mostLines)
 {
     if (Label* lead = GroupLead(group)) {
         lead->move(left + 60, top, width - 120, RowHeight);
         top += RowHeight;
     }
-    const int height = group == Sports        ? placeRows(Check1, width)
-                       : group == RemarkBoxes ? placeRows(Check2, width)
-                       : group == Phrases     ? placeRows(Check3, width)
-                                              : placeRows(OptionGroup(group), width);
+    const auto rows = [&](const auto& choices) {
+        return placeRows(choices, 90, GroupPadding / 2, width - 180, RowHeight, mostLines) + GroupPadding / 2;
+    };
+    const int height = group == Sports        ? rows(Check1)
+                       : group == RemarkBoxes ? rows(Check2)
+                       : group == Phrases     ? rows(Check3)
+                                              : rows(OptionGroup(group));
     GroupBoxOf.at(group)->move(left, top, width - 60, height);
     return top + height + GroupGap;
 }

@@ -39,17 +39,47 @@ std::vector<Replacement> replacementsFor(PlaceholderSet set, const PlaceholderVa
 
 // Searching on behind the inserted value keeps a pass from replacing what it has just inserted
 // (and from looping); the next pass finds a placeholder that a value holds or that a replacement
-// forms with its neighbours.
+// forms with its neighbours. Built anew rather than replaced in place, which would move the rest of
+// a long text once for every placeholder.
 bool replaceEvery(QString& text, QLatin1String placeholder, const QString& value)
 {
-    bool replaced = false;
+    qsizetype at = text.indexOf(placeholder);
+    if (at < 0)
+        return false;
+    QString replaced;
+    replaced.reserve(text.size());
     qsizetype from = 0;
-    for (qsizetype at = text.indexOf(placeholder, from); at >= 0; at = text.indexOf(placeholder, from)) {
-        text.replace(at, placeholder.size(), value);
-        from = at + value.size();
-        replaced = true;
+    for (; at >= 0; at = text.indexOf(placeholder, from)) {
+        replaced += QStringView(text).sliced(from, at - from);
+        replaced += value;
+        from = at + placeholder.size();
     }
-    return replaced;
+    replaced += QStringView(text).sliced(from);
+    text = replaced;
+    return true;
+}
+
+// Doubled dots, doubled blanks and blanks before a dot are gone, also those that a removal brings
+// together: whatever order they are taken in, they leave the same text, which one pass from the
+// left builds.
+QString tidied(const QString& text)
+{
+    QString result(text.size(), Qt::Uninitialized);
+    QChar* const begin = result.data();
+    QChar* end = begin;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('.')) {
+            while (end != begin && end[-1] == QLatin1Char(' '))
+                --end;
+            if (end != begin && end[-1] == QLatin1Char('.'))
+                continue;
+        } else if (c == QLatin1Char(' ') && end != begin && end[-1] == QLatin1Char(' ')) {
+            continue;
+        }
+        *end++ = c;
+    }
+    result.truncate(end - begin);
+    return result;
 }
 
 int passesOf(PlaceholderSet set) { return set == PlaceholderSet::Reduced ? 3 : 10; }
@@ -60,23 +90,16 @@ QString SubstitutePlaceholders(const QString& text, PlaceholderSet set, const Pl
 {
     QString result = text;
     const std::vector<Replacement> replacements = replacementsFor(set, values);
-    for (int pass = 0; pass < passesOf(set); ++pass) {
+    // Every placeholder begins with "<": a text without one is done.
+    for (int pass = 0; pass < passesOf(set) && result.contains(QLatin1Char('<')); ++pass) {
         bool replaced = false;
         for (const auto& [placeholder, value] : replacements)
             replaced = replaceEvery(result, placeholder, value) || replaced;
-        // A pass that finds nothing leaves nothing for the next one, nor does a text without '<'.
-        if (!replaced || !result.contains(QLatin1Char('<')))
+        // A pass that finds nothing leaves nothing for the next one.
+        if (!replaced)
             break;
     }
-
-    // Every round that changes something shortens the text, so this ends.
-    for (qsizetype before = -1; before != result.size();) {
-        before = result.size();
-        result.replace(QLatin1String(".."), QLatin1String("."));
-        result.replace(QLatin1String("  "), QLatin1String(" "));
-        result.replace(QLatin1String(" ."), QLatin1String("."));
-    }
-    return result;
+    return tidied(result);
 }
 
 } // namespace zt

@@ -1,6 +1,7 @@
 #include "Controls.h"
 #include "Colour.h"
 #include "HookedWidget.h"
+#include "ToolTips.h"
 #include "Twips.h"
 #include "WrappingCaption.h"
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <QResizeEvent>
 #include <QTextBlock>
 #include <QTimer>
-#include <QToolTip>
 #include <map>
 
 namespace zt {
@@ -31,6 +31,13 @@ constexpr Colour Black = 0x000000;
 constexpr Colour GrayText = 0x808080;
 constexpr int RowTextRole = Qt::UserRole + 1;
 constexpr const char* OwnerProperty = "zt_control";
+
+// The caption of a button of each kind.
+template <class B>
+WrappingCaption<B>* wrapping(QWidget* w)
+{
+    return static_cast<WrappingCaption<B>*>(w);
+}
 } // namespace
 
 Control::Control(QWidget* widget, Colour backColor, Colour foreColor)
@@ -145,6 +152,7 @@ void Control::move(int left, int top, int width, int height)
 }
 
 QString Control::toolTip() const { return widget_->toolTip(); }
+QString Control::toolTipShown() const { return toolTip(); }
 void Control::setToolTip(const QString& tip) { widget_->setToolTip(tip); }
 bool Control::fontBold() const { return widget_->font().bold(); }
 
@@ -193,8 +201,10 @@ CommandButton::CommandButton(ControlParent& parent, const QString& caption)
     setCaption(caption);
 }
 
-QString CommandButton::caption() const { return asGiven(static_cast<QPushButton*>(widget())->text()); }
-void CommandButton::setCaption(const QString& caption) { static_cast<QPushButton*>(widget())->setText(shownAsIs(caption)); }
+QString CommandButton::caption() const { return wrapping<QPushButton>(widget())->caption(); }
+void CommandButton::setCaption(const QString& caption) { wrapping<QPushButton>(widget())->setCaption(caption); }
+
+QString CommandButton::toolTipShown() const { return wrapping<QPushButton>(widget())->toolTipShown(); }
 
 void CommandButton::setPicture(const QIcon& picture)
 {
@@ -230,38 +240,20 @@ void Label::setCaption(const QString& caption) { static_cast<QLabel*>(widget())-
 namespace {
 // Qt's line edit leaves this much room on either side of its text.
 constexpr int LineEditMargin = 2;
-// A tip is no place to read more; a longer text shows its beginning.
-constexpr qsizetype LongestTip = 2000;
 
 // A one-line box that shows its text whole in its tool tip when it is too narrow for it.
 class LineBox : public HookedWidget<QLineEdit> {
 public:
     using HookedWidget<QLineEdit>::HookedWidget;
 
-    QString toolTipShown() const
-    {
-        const QString own = toolTip();
-        if (fitsText())
-            return own;
-        QString t = text();
-        if (t.size() > LongestTip)
-            t = t.left(LongestTip) + QChar(0x2026);
-        return own.isEmpty() ? t : own + QStringLiteral("\n\n") + t;
-    }
+    QString toolTipShown() const { return fitsText() ? toolTip() : tipWith(toolTip(), text()); }
 
 protected:
     bool event(QEvent* e) override
     {
         if (e->type() != QEvent::ToolTip)
             return HookedWidget<QLineEdit>::event(e);
-        const QString tip = toolTipShown();
-        if (tip.isEmpty()) {
-            QToolTip::hideText();
-        } else {
-            // As a paragraph, so that the tip wraps a long text instead of running off the screen.
-            const QString lines = tip.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), QStringLiteral("<p>%1</p>").arg(lines), this);
-        }
+        showTip(static_cast<QHelpEvent*>(e), toolTipShown(), this);
         return true;
     }
 
@@ -356,7 +348,7 @@ void TextBox::setText(const QString& text)
     // Kept before the box changes, so that its Change sees the whole text.
     whole_ = fits ? QString() : text;
     applyReadOnly();
-    if (!show(fits ? text : text.left(MaxLength)) && changesUnseen && Change)
+    if (!show(fits ? text : text.left(LongTextBeginning)) && changesUnseen && Change)
         Change();
 }
 
@@ -471,12 +463,14 @@ OptionButton::OptionButton(ControlParent& parent, const QString& caption)
     setCaption(caption);
 }
 
-QString OptionButton::caption() const { return asGiven(static_cast<QRadioButton*>(widget())->text()); }
-void OptionButton::setCaption(const QString& caption) { static_cast<QRadioButton*>(widget())->setText(shownAsIs(caption)); }
-int OptionButton::captionLines() const
+QString OptionButton::caption() const { return wrapping<QRadioButton>(widget())->caption(); }
+void OptionButton::setCaption(const QString& caption) { wrapping<QRadioButton>(widget())->setCaption(caption); }
+int OptionButton::captionLines(int most) const { return wrapping<QRadioButton>(widget())->captionLines(most); }
+int OptionButton::heightForLines(int lines) const
 {
-    return static_cast<const WrappingCaption<QRadioButton>*>(widget())->captionLines();
+    return toTwips(wrapping<QRadioButton>(widget())->heightForLines(lines));
 }
+QString OptionButton::toolTipShown() const { return wrapping<QRadioButton>(widget())->toolTipShown(); }
 
 bool OptionButton::value() const { return static_cast<QRadioButton*>(widget())->isChecked(); }
 
@@ -512,9 +506,11 @@ CheckBox::CheckBox(ControlParent& parent, const QString& caption)
     setCaption(caption);
 }
 
-QString CheckBox::caption() const { return asGiven(static_cast<QCheckBox*>(widget())->text()); }
-void CheckBox::setCaption(const QString& caption) { static_cast<QCheckBox*>(widget())->setText(shownAsIs(caption)); }
-int CheckBox::captionLines() const { return static_cast<const WrappingCaption<QCheckBox>*>(widget())->captionLines(); }
+QString CheckBox::caption() const { return wrapping<QCheckBox>(widget())->caption(); }
+void CheckBox::setCaption(const QString& caption) { wrapping<QCheckBox>(widget())->setCaption(caption); }
+int CheckBox::captionLines(int most) const { return wrapping<QCheckBox>(widget())->captionLines(most); }
+int CheckBox::heightForLines(int lines) const { return toTwips(wrapping<QCheckBox>(widget())->heightForLines(lines)); }
+QString CheckBox::toolTipShown() const { return wrapping<QCheckBox>(widget())->toolTipShown(); }
 
 bool CheckBox::value() const { return static_cast<QCheckBox*>(widget())->isChecked(); }
 void CheckBox::setValue(bool ticked) { static_cast<QCheckBox*>(widget())->setChecked(ticked); }

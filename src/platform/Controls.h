@@ -70,6 +70,9 @@ public:
 
     QString toolTip() const;
     void setToolTip(const QString& tip);
+    // What the pointer resting on the control shows: its own tip and, below it, the text of a
+    // control that cannot show it whole.
+    virtual QString toolTipShown() const;
     bool fontBold() const;
     void setFontBold(bool bold);
     double fontSize() const;
@@ -104,6 +107,7 @@ public:
     QString caption() const;
     void setCaption(const QString& caption);
     void setPicture(const QIcon& picture);
+    QString toolTipShown() const override;
 };
 
 class Label : public Control {
@@ -119,6 +123,8 @@ public:
     // the program is kept whole, but the box shows only its beginning and takes no input until it
     // is given a text it can hold.
     static constexpr int MaxLength = 100000;
+    // The beginning such a text shows: enough to know it by, and quick to lay out.
+    static constexpr int LongTextBeginning = 10000;
 
     explicit TextBox(ControlParent& parent, bool multiLine = false);
     QString text() const;
@@ -128,9 +134,7 @@ public:
     bool multiLine() const { return multiLine_; }
     // False while the box keeps a text longer than it can show.
     bool showsWhole() const { return whole_.isNull(); }
-    // What the pointer resting on the box shows: its own tip and, below it, the text of a one-line
-    // box too narrow for it.
-    QString toolTipShown() const;
+    QString toolTipShown() const override;
     // Read-only as the window made it, or while it does not show its whole text.
     bool readOnly() const;
     void setReadOnly(bool on);
@@ -162,8 +166,12 @@ public:
     explicit OptionButton(ControlParent& parent, const QString& caption = QString());
     QString caption() const;
     void setCaption(const QString& caption);
-    // Lines the caption takes at the control's width.
-    int captionLines() const;
+    // Lines the caption takes at the control's width, counted up to `most`; measuring a long
+    // caption costs no more than those lines.
+    int captionLines(int most) const;
+    // The height in twips at which the control shows that many lines of its caption.
+    int heightForLines(int lines) const;
+    QString toolTipShown() const override;
     bool value() const;
     // Setting the value raises no Click: only the user's click does.
     void setValue(bool on);
@@ -174,7 +182,9 @@ public:
     explicit CheckBox(ControlParent& parent, const QString& caption = QString());
     QString caption() const;
     void setCaption(const QString& caption);
-    int captionLines() const;
+    int captionLines(int most) const;
+    int heightForLines(int lines) const;
+    QString toolTipShown() const override;
     bool value() const;
     void setValue(bool ticked);
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "ToolTips.h"
 #include <QCheckBox>
 #include <QHelpEvent>
 #include <QPushButton>
@@ -6,7 +7,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextLayout>
-#include <QToolTip>
+#include <algorithm>
 
 namespace zt {
 
@@ -34,39 +35,67 @@ struct CaptionPlace<QCheckBox> {
     static constexpr QStyle::ControlElement control = QStyle::CE_CheckBox;
 };
 
-// A button whose caption, wider than the button, wraps at its blanks onto further lines. A caption
-// that does not fit even so shows itself whole as a tool tip, unless the button has a tip of its own.
+// A button whose caption, wider than the button, wraps at its blanks onto further lines. It shows
+// as many whole lines as its height holds; a caption cut short ends in "…" and shows itself whole
+// as the tool tip. Measuring costs what the button can show, however long the caption: only the
+// beginning that its lines could hold is laid out, and only as many lines as are asked for.
 template <class B>
 class WrappingCaption : public B {
 public:
     using B::B;
 
-    // Lines the caption takes at the button's width.
-    int captionLines() const
+    QString caption() const { return caption_; }
+    // Qt measures the button's own text on every click; it holds only the beginning that the
+    // button could ever show, as much as a tip shows.
+    void setCaption(const QString& caption)
     {
-        const QStringList lines = wrapped(styleOption());
-        return static_cast<int>(lines.size());
+        caption_ = caption;
+        this->setText(shownAsIs(caption.left(LongestTip)));
     }
+
+    // Lines the caption takes at the button's width, counted up to `most`.
+    int captionLines(int most) const { return static_cast<int>(wrapped(styleOption(), most).lines.size()); }
+
+    // The height in pixels at which the button shows that many lines of its caption.
+    int heightForLines(int lines) const
+    {
+        const int around = this->height() - captionRect(styleOption()).height();
+        return linesHeight(lines) + around;
+    }
+
+    QString toolTipShown() const { return fits() ? this->toolTip() : tipWith(this->toolTip(), caption_); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QStylePainter painter(this);
         QStyleOptionButton option = styleOption();
-        option.text = shownAsIs(wrapped(option).join(QLatin1Char('\n')));
+        const QRect r = captionRect(option);
+        Wrapped caption = wrapped(option, linesRoom());
+        if (caption.overflows)
+            for (QString& line : caption.lines)
+                line = this->fontMetrics().elidedText(line, Qt::ElideRight, r.width());
+        if (!caption.whole)
+            caption.lines.last() = this->fontMetrics().elidedText(caption.lines.last() + QChar(0x2026), Qt::ElideRight, r.width());
+        option.text = shownAsIs(caption.lines.join(QLatin1Char('\n')));
         painter.drawControl(CaptionPlace<B>::control, option);
     }
 
     bool event(QEvent* e) override
     {
-        if (e->type() == QEvent::ToolTip && this->toolTip().isEmpty() && !fits()) {
-            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), asGiven(this->text()), this);
-            return true;
-        }
-        return B::event(e);
+        if (e->type() != QEvent::ToolTip)
+            return B::event(e);
+        showTip(static_cast<QHelpEvent*>(e), toolTipShown(), this);
+        return true;
     }
 
 private:
+    struct Wrapped {
+        QStringList lines;
+        bool whole = true; // the lines hold the whole caption
+        bool overflows = false; // a word is wider than a line
+    };
+
     QStyleOptionButton styleOption() const
     {
         QStyleOptionButton option;
@@ -82,38 +111,60 @@ private:
         return r;
     }
 
-    QStringList wrapped(const QStyleOptionButton& option) const
+    // The height of so many lines as the style draws them, rounded as it rounds them.
+    int linesHeight(int lines) const
     {
-        const QString caption = asGiven(option.text);
-        const int width = captionRect(option).width();
-        if (this->fontMetrics().horizontalAdvance(caption) <= width)
-            return {caption};
+        const QString block = QStringList(lines, QStringLiteral("X")).join(QLatin1Char('\n'));
+        return this->fontMetrics().boundingRect(QRect(0, 0, 1 << 16, 1 << 20), 0, block).height();
+    }
+
+    // Whole lines the button holds; one at the least. A button's caption may reach into the padding
+    // around its place, as the style draws it centred there.
+    int linesRoom() const
+    {
+        int lines = 1;
+        while (linesHeight(lines + 1) <= this->height())
+            ++lines;
+        return lines;
+    }
+
+    Wrapped wrapped(const QStyleOptionButton& option, int most) const
+    {
+        const int width = std::max(1, captionRect(option).width());
+        // No character is narrower than a pixel: the lines cannot show more of the caption.
+        const qsizetype reach = std::min(static_cast<qsizetype>(most) * width, LongestTip);
+        const bool beginningOnly = caption_.size() > reach;
+        const QString caption = beginningOnly ? caption_.left(reach) : caption_;
+        if (!beginningOnly && this->fontMetrics().horizontalAdvance(caption) <= width)
+            return {{caption}, true, false};
         QTextLayout layout(caption, this->font());
         QTextOption wrap;
         wrap.setWrapMode(QTextOption::WordWrap);
         layout.setTextOption(wrap);
-        QStringList lines;
+        Wrapped result;
+        qsizetype end = 0;
         layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        while (result.lines.size() < most) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
             line.setLineWidth(width);
-            lines << caption.mid(line.textStart(), line.textLength()).trimmed();
+            result.lines << caption.mid(line.textStart(), line.textLength()).trimmed();
+            result.overflows = result.overflows || line.naturalTextWidth() > width;
+            end = line.textStart() + line.textLength();
         }
         layout.endLayout();
-        return lines;
+        result.whole = !beginningOnly && end >= caption.size();
+        return result;
     }
 
     bool fits() const
     {
-        const QStyleOptionButton option = styleOption();
-        const QRect r = captionRect(option);
-        const QStringList lines = wrapped(option);
-        if (lines.size() * this->fontMetrics().lineSpacing() > r.height())
-            return false;
-        for (const QString& line : lines)
-            if (this->fontMetrics().horizontalAdvance(line) > r.width())
-                return false;
-        return true;
+        const Wrapped caption = wrapped(styleOption(), linesRoom());
+        return caption.whole && !caption.overflows;
     }
+
+    QString caption_;
 };
 
 } // namespace zt

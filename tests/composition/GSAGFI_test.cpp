@@ -596,4 +596,24 @@ TEST_F(GSAGFITest, TheThreeAreasFromTheShippedFormulations)
     EXPECT_TRUE(readFile(LockStore).startsWith(QStringLiteral("1,\"3a\",\"Becker\",\"Lea\",1,1,1\r\n")));
 }
 
+// A teacher's own formulation stands whole in a row that grows to its lines, up to a few lines; a
+// longer one shows what its row holds and the rest as its tool tip. Nothing overlaps, nothing
+// leaves its box, its area or the window.
+TEST_F(GSAGFITest, ALongOwnFormulationIsReadable)
+{
+    for (const test::OwnFormulation& c : test::OwnFormulations) {
+        SCOPED_TRACE(c.length);
+        installShippedData();
+        const QString formulation = test::formulationOf(c.length);
+        replaceCell(QStringLiteral("Daten/Bemerkungen34.Txt"), QStringLiteral("<Vorname> zeigt im Schulalltag"), formulation);
+        GSAGFI& w = openAt(0, 2);
+        ASSERT_EQ(w.Option2(0).caption(), formulation);
+        EXPECT_EQ(static_cast<bool>(test::showsWholeText(w.Option2(0))), c.whole);
+        EXPECT_TRUE(test::readable(w.window()));
+        test::renderToPng(w.window(), QStringLiteral("GSAGFI-formulation%1.png").arg(c.length));
+        registry.UnloadAll();
+        settle();
+    }
+}
+
 } // namespace

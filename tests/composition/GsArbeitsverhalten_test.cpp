@@ -604,6 +604,28 @@ TEST_F(GsArbeitsverhaltenTest, EveryShippedCaptionIsShownWhole)
     }
 }
 
+// A teacher's own formulation stands whole in a row that grows to its lines, up to a few lines; a
+// longer one shows what its row holds and the rest as its tool tip. Nothing overlaps, nothing
+// leaves its frame or the window.
+TEST_F(GsArbeitsverhaltenTest, ALongOwnFormulationIsReadable)
+{
+    for (const test::OwnFormulation& c : test::OwnFormulations) {
+        SCOPED_TRACE(c.length);
+        installShippedData();
+        const QString formulation = test::formulationOf(c.length);
+        replaceCell(QStringLiteral("Daten/TexteAV.txt"), QStringLiteral("zeigt stets eine sehr große Lernfreude"), formulation);
+        GsArbeitsverhalten& w = open();
+        User::chooseItem(w.Combo1, 0);
+        User::click(w.Command1);
+        ASSERT_EQ(w.Option1(1).caption(), formulation);
+        EXPECT_EQ(static_cast<bool>(test::showsWholeText(w.Option1(1))), c.whole);
+        EXPECT_TRUE(test::readable(w.window()));
+        test::renderToPng(w.window(), QStringLiteral("GsArbeitsverhalten-formulation%1.png").arg(c.length));
+        registry.UnloadAll();
+        settle();
+    }
+}
+
 // The teacher's road from the main menu: both areas of one pupil, a hand edit, another pupil in
 // between, saving and leaving; the stores hold what was written.
 TEST_F(GsArbeitsverhaltenTest, TheMainRoadFromTheStartPage)

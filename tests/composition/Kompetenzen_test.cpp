@@ -621,6 +621,28 @@ TEST_F(KompetenzenTest, AllEightAreasFromTheShippedFormulations)
     EXPECT_TRUE(stored.startsWith(QStringLiteral("1,\"2a\",\"Becker\",\"Lea\",") + quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n")));
 }
 
+// A teacher's own formulation stands whole in a row that grows to its lines, up to a few lines; a
+// longer one shows what its row holds and the rest as its tool tip. Nothing overlaps, nothing
+// leaves its group, its area or the window.
+TEST_F(KompetenzenTest, ALongOwnFormulationIsReadable)
+{
+    for (const test::OwnFormulation& c : test::OwnFormulations) {
+        SCOPED_TRACE(c.length);
+        installShippedData();
+        writeFile(QStringLiteral("Daten/Namen.Txt"),
+                  readFile(QStringLiteral("Daten/Namen.Txt")).replace(QStringLiteral("\"3a\""), QStringLiteral("\"2a\"")));
+        const QString formulation = test::formulationOf(c.length);
+        replaceCell(QStringLiteral("Daten/Mathe2.Txt"), QStringLiteral("bis 100 orientiert sich <Vorname> sicher"), formulation);
+        Kompetenzen& w = openAt(0, 4);
+        ASSERT_EQ(w.Option14(1).caption(), formulation);
+        EXPECT_EQ(static_cast<bool>(test::showsWholeText(w.Option14(1))), c.whole);
+        EXPECT_TRUE(test::readable(w.window()));
+        test::renderToPng(w.window(), QStringLiteral("Kompetenzen-formulation%1.png").arg(c.length));
+        registry.UnloadAll();
+        settle();
+    }
+}
+
 // Every shipped formulation and lead-in is readable whole where the teacher chooses it, in both
 // grades and half-years: a long one takes a second line in its column.
 TEST_F(KompetenzenTest, EveryShippedCaptionIsShownWhole)

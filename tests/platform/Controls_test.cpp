@@ -580,9 +580,9 @@ TEST_F(ControlsTest, AnOptionOrCheckBoxCaptionWiderThanTheControlWrapsOntoFurthe
     form.Check1.move(0, 1800, 5900, 600);
     form.Option1(1).move(0, 2700, 5900, 300);
     form.Option1(1).setCaption(QStringLiteral("Anna liest."));
-    EXPECT_EQ(form.Option1(0).captionLines(), 2);
-    EXPECT_EQ(form.Check1.captionLines(), 2);
-    EXPECT_EQ(form.Option1(1).captionLines(), 1);
+    EXPECT_EQ(form.Option1(0).captionLines(3), 2);
+    EXPECT_EQ(form.Check1.captionLines(3), 2);
+    EXPECT_EQ(form.Option1(1).captionLines(3), 1);
     EXPECT_TRUE(test::showsWholeText(form.Option1(0)));
     EXPECT_TRUE(test::showsWholeText(form.Check1));
 
@@ -592,6 +592,41 @@ TEST_F(ControlsTest, AnOptionOrCheckBoxCaptionWiderThanTheControlWrapsOntoFurthe
     const QPoint at = squeezed->rect().center();
     QHelpEvent tip(QEvent::ToolTip, at, squeezed->mapToGlobal(at));
     QApplication::sendEvent(squeezed, &tip);
-    EXPECT_EQ(QToolTip::text(), formulation);
+    EXPECT_EQ(form.Option1(0).toolTipShown(), formulation);
+    EXPECT_TRUE(QToolTip::text().contains(formulation));
     QToolTip::hideText();
+}
+
+// A caption longer than its control has room for shows as many whole lines as fit, the last one
+// ending in "…", and itself whole as the tool tip; of a caption of megabytes, as much as a tip holds.
+TEST_F(ControlsTest, ACaptionCutShortShowsWholeLinesAndTheRestInItsToolTip)
+{
+    const QString formulation = test::formulationOf(300);
+    OptionButton& option = form.Option1(0);
+    option.setCaption(formulation);
+    option.move(0, 900, 5900, 300);
+    const int lines = option.captionLines(99);
+    ASSERT_GE(lines, 3);
+    EXPECT_EQ(option.captionLines(2), 2);
+    option.setHeight(option.heightForLines(lines));
+    EXPECT_TRUE(test::showsWholeText(option));
+    EXPECT_TRUE(option.toolTipShown().isEmpty());
+
+    option.setHeight(option.heightForLines(2));
+    EXPECT_FALSE(test::showsWholeText(option));
+    EXPECT_TRUE(test::showsLinesAndTip(option));
+    EXPECT_EQ(option.toolTipShown(), formulation);
+
+    // A word wider than the control is cut at its edge.
+    const QString word = QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitänsmützenabzeichen").repeated(4);
+    option.setCaption(word);
+    EXPECT_EQ(option.toolTipShown(), word);
+    EXPECT_FALSE(test::lookOf(option).inkAtEdge);
+
+    const QString megabytes = test::formulationOf(5'000'000);
+    option.setCaption(megabytes);
+    EXPECT_EQ(option.caption(), megabytes);
+    EXPECT_EQ(option.captionLines(2), 2);
+    EXPECT_EQ(option.toolTipShown(), megabytes.left(2000) + QChar(0x2026));
+    EXPECT_TRUE(test::showsLinesAndTip(option));
 }

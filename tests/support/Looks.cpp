@@ -33,6 +33,21 @@ bool isInk(QColor pixel, QColor background)
 }
 } // namespace
 
+namespace {
+QRgb mostCommon(const std::map<QRgb, int>& counts)
+{
+    QRgb most = 0;
+    int mostCount = 0;
+    for (const auto& [rgb, count] : counts) {
+        if (count > mostCount) {
+            most = rgb;
+            mostCount = count;
+        }
+    }
+    return most;
+}
+} // namespace
+
 Look lookOf(const Control& control)
 {
     QWidget* w = control.widget();
@@ -45,21 +60,18 @@ Look lookOf(const Control& control)
         for (int x = inside.left(); x <= inside.right(); ++x)
             ++counts[image.pixel(x, y)];
     Look look;
-    QRgb most = 0;
-    int mostCount = 0;
-    for (const auto& [rgb, count] : counts) {
-        if (count > mostCount) {
-            most = rgb;
-            mostCount = count;
-        }
-    }
-    look.background = QColor(most);
+    look.background = QColor(mostCommon(counts));
     bool previousRowInk = false;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        // Ink against the row's own background: a button's face may shade from top to bottom.
+        std::map<QRgb, int> rowCounts;
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++rowCounts[image.pixel(x, y)];
+        const QColor rowBackground(mostCommon(rowCounts));
         bool rowInk = false;
         for (int x = inside.left(); x <= inside.right(); ++x) {
             const QColor pixel(image.pixel(x, y));
-            if (!isInk(pixel, look.background))
+            if (!isInk(pixel, rowBackground))
                 continue;
             rowInk = true;
             look.darkestInk = std::min(look.darkestInk, pixel.lightness());
@@ -138,28 +150,114 @@ TextRoom roomOf(const QWidget* w)
 }
 } // namespace
 
+namespace {
+::testing::AssertionResult cut(const QString& text, const QString& what)
+{
+    return ::testing::AssertionFailure() << '"' << text.toStdString() << "\" " << what.toStdString();
+}
+
+// Each frame around the widget holds it whole, and the window holds the outermost frame.
+::testing::AssertionResult insideItsFrames(const QWidget* w, const QString& text)
+{
+    for (const QWidget* c = w; !c->isWindow(); c = c->parentWidget())
+        if (!c->parentWidget()->rect().contains(c->geometry()))
+            return cut(text, QStringLiteral("is cut off by the %1 around it")
+                                 .arg(QString::fromLatin1(c->parentWidget()->metaObject()->className())));
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult textFits(const QWidget* w, const TextRoom& r)
+{
+    const QFontMetrics metrics(w->font());
+    const QRect needed = r.wraps ? metrics.boundingRect(QRect(0, 0, r.room.width(), 1 << 20), Qt::TextWordWrap, r.text)
+                                 : QRect(0, 0, metrics.horizontalAdvance(r.text), metrics.height());
+    if (!r.text.isEmpty() && (needed.width() > r.room.width() || needed.height() > r.room.height()))
+        return cut(r.text, QStringLiteral("needs %1 x %2 pixels, has %3 x %4")
+                               .arg(needed.width())
+                               .arg(needed.height())
+                               .arg(r.room.width())
+                               .arg(r.room.height()));
+    return ::testing::AssertionSuccess();
+}
+
+// The controls shown on the widget, without the widget itself.
+std::vector<const QWidget*> controlsShownOn(const QWidget* area)
+{
+    std::vector<const QWidget*> shown;
+    for (const QWidget* c : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (Control::owning(c) && c->isVisibleTo(area))
+            shown.push_back(c);
+    return shown;
+}
+
+QString describe(const QWidget* w)
+{
+    const TextRoom r = roomOf(w);
+    return QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" \"") + r.text.left(40) + QLatin1Char('"');
+}
+} // namespace
+
 ::testing::AssertionResult showsWholeText(const Control& control)
 {
     const QWidget* w = control.widget();
     if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w))
         return showsWholeText(plain);
     const TextRoom r = roomOf(w);
-    const QFontMetrics metrics(w->font());
-    const QRect needed = r.wraps ? metrics.boundingRect(QRect(0, 0, r.room.width(), 1 << 20), Qt::TextWordWrap, r.text)
-                                 : QRect(0, 0, metrics.horizontalAdvance(r.text), metrics.height());
-    const auto failure = [&](const QString& what) {
-        return ::testing::AssertionFailure() << '"' << r.text.toStdString() << "\" " << what.toStdString();
-    };
-    if (!r.text.isEmpty() && (needed.width() > r.room.width() || needed.height() > r.room.height()))
-        return failure(QStringLiteral("needs %1 x %2 pixels, has %3 x %4")
-                           .arg(needed.width())
-                           .arg(needed.height())
-                           .arg(r.room.width())
-                           .arg(r.room.height()));
-    for (const QWidget* c = w; !c->isWindow(); c = c->parentWidget())
-        if (!c->parentWidget()->rect().contains(c->geometry()))
-            return failure(QStringLiteral("is cut off by the %1 around it").arg(QString::fromLatin1(c->parentWidget()->metaObject()->className())));
+    if (auto fits = textFits(w, r); !fits)
+        return fits;
+    return insideItsFrames(w, r.text);
+}
+
+::testing::AssertionResult showsLinesAndTip(const Control& control)
+{
+    const QWidget* w = control.widget();
+    const TextRoom r = roomOf(w);
+    if (auto inside = insideItsFrames(w, r.text); !inside)
+        return inside;
+    if (textFits(w, r) || !qobject_cast<const QAbstractButton*>(w))
+        return showsWholeText(control);
+    const QString given = QString(r.text).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    if (!control.toolTipShown().contains(given))
+        return cut(given,
+                   QStringLiteral("is cut short, and its tool tip does not hold it: \"%1\"").arg(control.toolTipShown()));
+    const int linesRoom = r.room.height() / QFontMetrics(w->font()).lineSpacing();
+    const int linesShown = lookOf(control).inkLines;
+    if (linesShown > linesRoom)
+        return cut(given,
+                   QStringLiteral("shows %1 lines, some of them cut, where %2 have room").arg(linesShown).arg(linesRoom));
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult noControlsOverlap(const QWidget* area)
+{
+    const std::vector<const QWidget*> shown = controlsShownOn(area);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                return ::testing::AssertionFailure() << describe(shown[i]).toStdString() << " overlaps "
+                                                     << describe(shown[j]).toStdString();
+        if (auto inner = noControlsOverlap(shown[i]); !inner)
+            return inner;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult readable(const QWidget* area)
+{
+    for (const QWidget* shown : area->findChildren<QWidget*>()) {
+        const Control* control = Control::owning(shown);
+        if (!control || !shown->isVisibleTo(area))
+            continue;
+        if (auto lines = showsLinesAndTip(*control); !lines)
+            return lines;
+    }
+    return noControlsOverlap(area);
+}
+
+QString formulationOf(int characters)
+{
+    const QString sentence = QStringLiteral("Anna bringt eigene Ideen ein und hört den anderen aufmerksam zu. ");
+    return sentence.repeated(characters / sentence.size() + 1).left(characters).trimmed();
 }
 
 } // namespace zt::test

@@ -23,4 +23,28 @@ Look lookOf(const Control& control);
 // on one line, a multi-line box's without scrolling, and the control not cut off by a frame around it. Says what is cut where not.
 ::testing::AssertionResult showsWholeText(const Control& control);
 
+// Whether the control shows its whole caption or text as above, or, a caption too long for it, as
+// many whole lines as it has room for and the whole caption as its tool tip; either way not cut
+// off by a frame around it.
+::testing::AssertionResult showsLinesAndTip(const Control& control);
+
+// Whether the controls shown on the widget (a window or a frame), and those on each of them, stand
+// apart from one another.
+::testing::AssertionResult noControlsOverlap(const QWidget* area);
+
+// Whether every control shown on the widget shows its text as showsLinesAndTip has it, and no two
+// of them overlap.
+::testing::AssertionResult readable(const QWidget* area);
+
+// A teacher's own formulation of so many characters, in words of the usual length.
+QString formulationOf(int characters);
+
+// Lengths of a teacher's own formulation, and whether a row of a composition window shows it whole;
+// a longer one shows what its row holds and the rest as its tool tip.
+struct OwnFormulation {
+    int length;
+    bool whole;
+};
+inline constexpr OwnFormulation OwnFormulations[] = {{120, true}, {300, true}, {1000, false}};
+
 } // namespace zt::test

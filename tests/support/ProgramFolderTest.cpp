@@ -62,6 +62,14 @@ void ProgramFolderTest::writeNamedBlocks(const QString& name, const QString& pre
     writeFile(QStringLiteral("Daten/") + name, text);
 }
 
+void ProgramFolderTest::replaceCell(const QString& relativePath, const QString& shipped, const QString& text)
+{
+    const QString quoted = QLatin1Char('"') + shipped + QLatin1Char('"');
+    const QString before = readFile(relativePath);
+    ASSERT_EQ(before.count(quoted), 1) << shipped.toStdString();
+    writeFile(relativePath, QString(before).replace(quoted, QLatin1Char('"') + text + QLatin1Char('"')));
+}
+
 QStringList ProgramFolderTest::backups() const
 {
     return QDir(path(QStringLiteral("Daten/Sicherheit"))).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
