@@ -5,6 +5,7 @@
 #include "core/ProgramFolder.h"
 #include "core/Windows1252.h"
 #include "Doubles.h"
+#include "platform/Look.h"
 #include "platform/Services.h"
 #include <QApplication>
 #include <QDir>
@@ -151,6 +152,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    useProgramLook();
     QTemporaryDir folder;
     if (!folder.isValid())
         return 1;

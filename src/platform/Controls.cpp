@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHelpEvent>
@@ -164,13 +163,7 @@ void Control::setFontSize(double points)
     widget_->setFont(f);
 }
 
-void Control::setFixedPitchFont()
-{
-    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setPointSizeF(widget_->font().pointSizeF());
-    f.setBold(widget_->font().bold());
-    widget_->setFont(f);
-}
+void Control::setFontFace(FontFace face) { widget_->setFont(fontOf(face, widget_->font())); }
 
 void Control::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 bool Control::hasFocus() const { return widget_->hasFocus(); }
