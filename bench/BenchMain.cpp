@@ -48,7 +48,7 @@ public:
 };
 class NoLauncher : public LauncherService {
 public:
-    Launch run(const QString&) override { return {}; }
+    void run(const QString&, NothingOpened) override {}
 };
 
 // The shipped folder with a class of ClassSize pupils, each with a work and a social behaviour
