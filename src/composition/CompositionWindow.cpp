@@ -274,11 +274,17 @@ void CompositionWindow::LayCover(PictureBox& cover, const Control& choices, cons
 {
     cover.move(choices.left(), choices.top(), choices.width(), choices.height());
     cover.setBackColor(Colours::Grey);
-    const QString line = LockSignLine(newEntry.caption());
-    cover.setPicture(LockSign(cover.widget()->size(), line, cover.widget()->font()));
-    cover.setToolTip(line);
+    cover.setToolTip(LockSignLine(newEntry.caption()));
     cover.setVisible(false);
     cover.widget()->raise();
+}
+
+// The sign says what its tool tip says. It is drawn when it first shows: most loads lock no area.
+void CompositionWindow::ShowCover(PictureBox& cover, bool locked)
+{
+    if (locked && !cover.hasPicture())
+        cover.setPicture(LockSign(cover.widget()->size(), cover.toolTip(), cover.widget()->font()));
+    cover.setVisible(locked);
 }
 
 QString CompositionWindow::SubstitutePlaceholders(const QString& WorkText) const

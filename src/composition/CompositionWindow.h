@@ -115,6 +115,8 @@ protected:
     // The lock sign laid over the choices while an area is locked; it names the button that opens
     // the area again.
     static void LayCover(PictureBox& cover, const Control& choices, const CommandButton& newEntry);
+    // Shows or hides the cover of the current area.
+    static void ShowCover(PictureBox& cover, bool locked);
     QString SubstitutePlaceholders(const QString& WorkText) const;
 
     StudentList Pupils;

@@ -154,7 +154,7 @@ void Kompetenzen::ShowAreaFrame()
 void Kompetenzen::ShowAreaOrLock()
 {
     const bool locked = Locked[CurrentArea][CurrentPupil] == 1;
-    Picture2.setVisible(locked);
+    ShowCover(Picture2, locked);
     Frame1(CurrentArea).setEnabled(!locked);
 }
 
