@@ -1,6 +1,7 @@
 #include "RecordFile.h"
 #include "ProgramFolder.h"
 #include <algorithm>
+#include <charconv>
 
 namespace zt {
 
@@ -44,7 +45,10 @@ RecordWriter& RecordWriter::string(const QString& text)
 RecordWriter& RecordWriter::integer(int value)
 {
     separate();
-    text_ += QString::number(value);
+    // A store holds thousands of small numbers: no string is made for each.
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text_ += QLatin1StringView(digits, end - digits);
     return *this;
 }
 
