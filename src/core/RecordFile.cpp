@@ -1,20 +1,13 @@
 #include "RecordFile.h"
 #include "ProgramFolder.h"
+#include "Windows1252.h"
 #include <algorithm>
 #include <charconv>
 
 namespace zt {
 
 namespace {
-// Control codes, the bytes that Windows-1252 leaves unassigned and the stand-in for bytes that are
-// no UTF-8 belong to no text the program writes: the file was damaged or is no text file.
-bool isText(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u < 0x20)
-        return u == u'\t' || u == u'\r' || u == u'\n';
-    return (u < 0x7F || u > 0x9F) && u != QChar::ReplacementCharacter;
-}
+bool isText(QChar c) { return isTextCharacter(c.unicode()); }
 
 bool isSeparator(QChar c) { return c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 } // namespace
@@ -59,11 +52,22 @@ RecordWriter& RecordWriter::endRecord()
     return *this;
 }
 
-RecordReader::RecordReader(QString text) : text_(std::move(text))
+RecordReader::RecordReader(QString text) : RecordReader(std::move(text), false) {}
+
+RecordReader::RecordReader(QString text, bool onlyText) : text_(std::move(text))
 {
+    if (onlyText)
+        return;
     const qsizetype size = text_.size();
     text_.removeIf([](QChar c) { return !isText(c); });
     damaged_ = text_.size() != size;
+}
+
+RecordReader RecordReader::ofFile(const QByteArray& bytes)
+{
+    bool onlyText = false;
+    QString text = decodeFileText(bytes, &onlyText);
+    return RecordReader(std::move(text), onlyText);
 }
 
 void RecordReader::skipBlanks()
@@ -189,10 +193,10 @@ bool RecordReader::atEnd() const
 
 std::optional<RecordReader> openRecordFile(const QString& relativePath)
 {
-    std::optional<QString> text = Files::readText(relativePath);
-    if (!text)
+    const std::optional<QByteArray> bytes = Files::readData(relativePath);
+    if (!bytes)
         return std::nullopt;
-    return RecordReader(std::move(*text));
+    return RecordReader::ofFile(*bytes);
 }
 
 WriteResult writeRecordFile(const QString& relativePath, const RecordWriter& records)

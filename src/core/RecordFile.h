@@ -1,5 +1,6 @@
 #pragma once
 #include "WriteResult.h"
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -27,6 +28,8 @@ private:
 class RecordReader {
 public:
     explicit RecordReader(QString text);
+    // The bytes of a file, read as every data file is.
+    static RecordReader ofFile(const QByteArray& bytes);
 
     QString string();
     // A field that holds no number gives the fallback.
@@ -43,6 +46,8 @@ public:
     qsizetype longestString() const { return longest_; }
 
 private:
+    // A text known to hold only text characters is not looked through again.
+    RecordReader(QString text, bool onlyText);
     void skipBlanks();
     void passSeparator();
     QString rawField();

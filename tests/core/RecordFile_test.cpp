@@ -94,6 +94,28 @@ TEST(RecordFile, BytesThatAreNoUtf8InAUtf8FileMarkItDamagedAndAreDropped)
     EXPECT_TRUE(r.damaged());
 }
 
+// A file's bytes are looked through once, while they are decoded; what they hold reads as from the
+// decoded text: every byte that is no text marks the file damaged and is dropped, any other is kept.
+TEST(RecordFile, AFileReadFromItsBytesReadsAsItsDecodedText)
+{
+    QList<QByteArray> files;
+    for (int b = 0; b < 256; ++b)
+        files << QByteArray("1,\"a") + char(b) + QByteArray("b\",\"c\"\r\n");
+    files << QByteArray("\xEF\xBB\xBF" "1,\"\xC5\x9E" "ahin\"\r\n") << QByteArray("\xEF\xBB\xBF" "1,\"\xC2\x85\"\r\n")
+          << QByteArray("\xEF\xBB\xBF" "1,\"\xC5\x81ukasz\xC3\"\r\n");
+    for (const QByteArray& file : files) {
+        RecordReader fromBytes = RecordReader::ofFile(file);
+        RecordReader fromText(decodeFileText(file));
+        EXPECT_EQ(fromBytes.integer(), fromText.integer()) << file.toHex().toStdString();
+        while (!fromText.atEnd())
+            EXPECT_EQ(fromBytes.string(), fromText.string()) << file.toHex().toStdString();
+        EXPECT_TRUE(fromBytes.atEnd());
+        EXPECT_EQ(fromBytes.damaged(), fromText.damaged()) << file.toHex().toStdString();
+    }
+    EXPECT_FALSE(RecordReader::ofFile(files['x']).damaged());
+    EXPECT_TRUE(RecordReader::ofFile(files[0x81]).damaged());
+}
+
 TEST(RecordFile, NumberedRecordsLandInTheSlotOfThePreviousNumber)
 {
     struct Case { QString file; std::vector<QString> expected; int count; };
