@@ -124,6 +124,15 @@ QString RecordReader::rawField()
     QString field;
     const bool quoted = text_.at(pos_) == QLatin1Char('"');
     const qsizetype close = quoted ? text_.indexOf(QLatin1Char('"'), pos_ + 1) : -1;
+    if (close >= 0 && closesField(close) && onlyBlanksFrom(close + 1)) {
+        // The last field takes the text itself: a row of megabytes is not copied.
+        field = std::move(text_);
+        field.truncate(close);
+        field.remove(0, pos_ + 1);
+        text_.clear();
+        pos_ = 0;
+        return field;
+    }
     if (close >= 0 && closesField(close)) {
         // Inside its quotes a text may hold commas and line breaks.
         field = text_.mid(pos_ + 1, close - pos_ - 1);
@@ -181,9 +190,11 @@ qint16 RecordReader::integer(qint16 fallback)
     return static_cast<qint16>(value);
 }
 
-bool RecordReader::atEnd() const
+bool RecordReader::atEnd() const { return onlyBlanksFrom(pos_); }
+
+bool RecordReader::onlyBlanksFrom(qsizetype from) const
 {
-    for (qsizetype i = pos_; i < text_.size(); ++i) {
+    for (qsizetype i = from; i < text_.size(); ++i) {
         const QChar c = text_.at(i);
         if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
             return false;

@@ -53,6 +53,7 @@ private:
     QString rawField();
     qsizetype nextSeparator(qsizetype from) const;
     bool closesField(qsizetype quote) const;
+    bool onlyBlanksFrom(qsizetype from) const;
 
     QString text_;
     qsizetype pos_ = 0;
