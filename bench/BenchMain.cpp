@@ -94,9 +94,12 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime() * microsecondsPer(run.time_unit);
+        // With repetitions their median, which a busy machine disturbs least, else the one run.
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type == Run::RT_Iteration || median) && !run.error_occurred)
+                times_[run.run_name.str()] = run.GetAdjustedRealTime() * microsecondsPer(run.time_unit);
+        }
     }
 
     // Times in microseconds, whatever unit a benchmark reports in.
