@@ -188,19 +188,19 @@ bool CompositionWindow::WriteStore(const StoreFile& file)
     return written;
 }
 
-QString CompositionWindow::StoreTexts() const
+std::vector<RecordWriter> CompositionWindow::KeptStores() const
 {
-    QString texts;
+    std::vector<RecordWriter> kept;
     for (const StoreFile& file : stores_)
-        texts += StoreText(Pupils, file.fields);
-    return texts;
+        kept.push_back(StoreRecords(Pupils, file.fields, RecordWriter::keepingFields()));
+    return kept;
 }
 
-void CompositionWindow::RememberSavedStores() { SavedStoreTexts = StoreTexts(); }
+void CompositionWindow::RememberSavedStores() { SavedStores = KeptStores(); }
 
 bool CompositionWindow::HoldsUnsavedInput() const
 {
-    return PupilCount > 0 && StoresWritable && (StoresUnwritten || StoreTexts() != SavedStoreTexts);
+    return PupilCount > 0 && StoresWritable && (StoresUnwritten || KeptStores() != SavedStores);
 }
 
 bool CompositionWindow::SaveAll()

@@ -139,13 +139,14 @@ private:
     void ResetStores();
     bool HoldsUnsavedInput() const;
     bool WriteStore(const StoreFile& file);
-    QString StoreTexts() const;
+    // What saving now would write, kept as fields.
+    std::vector<RecordWriter> KeptStores() const;
 
     CompositionDesign design_;
     std::vector<StoreFile> stores_;
     PupilStore areaTexts_;
     PupilStore areaLocks_;
-    QString SavedStoreTexts;
+    std::vector<RecordWriter> SavedStores;
     // A store could not be written since the last save of all: the files hold less than the window.
     bool StoresUnwritten = false;
     bool RecreateAsked = false;

@@ -19,8 +19,19 @@ void RecordWriter::separate()
     fieldInRecord_ = true;
 }
 
+RecordWriter RecordWriter::keepingFields()
+{
+    RecordWriter w;
+    w.keepsFields_ = true;
+    return w;
+}
+
 RecordWriter& RecordWriter::string(const QString& text)
 {
+    if (keepsFields_) {
+        fields_.emplace_back(text);
+        return *this;
+    }
     separate();
     text_ += QLatin1Char('"');
     // Nearly every text is clean and goes in as it is.
@@ -37,6 +48,10 @@ RecordWriter& RecordWriter::string(const QString& text)
 
 RecordWriter& RecordWriter::integer(int value)
 {
+    if (keepsFields_) {
+        fields_.emplace_back(value);
+        return *this;
+    }
     separate();
     // A store holds thousands of small numbers: no string is made for each.
     char digits[12];
@@ -47,6 +62,10 @@ RecordWriter& RecordWriter::integer(int value)
 
 RecordWriter& RecordWriter::endRecord()
 {
+    if (keepsFields_) {
+        fields_.emplace_back(std::monostate());
+        return *this;
+    }
     text_ += QLatin1String("\r\n");
     fieldInRecord_ = false;
     return *this;

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <variant>
+#include <vector>
 
 namespace zt {
 
@@ -10,6 +12,11 @@ namespace zt {
 // integers bare, every record ended by CR LF.
 class RecordWriter {
 public:
+    // A writer that keeps the fields as given and makes no text: two of them are equal when they
+    // were given the same fields, and keeping takes no formatting, so that a window can remember
+    // what it saved at little cost.
+    static RecordWriter keepingFields();
+
     // A double quote cannot be stored (there is no escape): it is written as an apostrophe. Control
     // codes, which a reader takes for damage, are left out.
     RecordWriter& string(const QString& text);
@@ -17,10 +24,15 @@ public:
     RecordWriter& endRecord();
     const QString& text() const { return text_; }
 
+    bool operator==(const RecordWriter& other) const = default;
+
 private:
     void separate();
     QString text_;
     bool fieldInRecord_ = false;
+    bool keepsFields_ = false;
+    // A string, a number, or the end of a record.
+    std::vector<std::variant<QString, int, std::monostate>> fields_;
 };
 
 // Reads the fields of a record file one by one, in the written order and with the written types.

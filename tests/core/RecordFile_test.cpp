@@ -3,6 +3,7 @@
 #include "core/RecordFile.h"
 #include "core/Windows1252.h"
 #include "ProgramFolderTest.h"
+#include <functional>
 
 using namespace zt;
 
@@ -12,6 +13,28 @@ TEST(RecordFile, WriterFollowsTheRecordFormat)
     w.integer(1).string(QStringLiteral("3a")).string(QString()).string(QStringLiteral("sagt \"hallo\"")).integer(-5).endRecord();
     w.integer(2).endRecord();
     EXPECT_EQ(w.text(), QStringLiteral("1,\"3a\",\"\",\"sagt 'hallo'\",-5\r\n2\r\n"));
+}
+
+// A window remembers what it saved as kept fields: equal exactly when the same fields were given in
+// the same records.
+TEST(RecordFile, KeptFieldsAreEqualExactlyWhenTheSameFieldsWereGiven)
+{
+    auto kept = [](const std::function<void(RecordWriter&)>& give) {
+        RecordWriter w = RecordWriter::keepingFields();
+        give(w);
+        return w;
+    };
+    const RecordWriter saved = kept([](RecordWriter& w) { w.integer(1).string(QStringLiteral("Anna")).endRecord().integer(2); });
+    EXPECT_EQ(saved, kept([](RecordWriter& w) { w.integer(1).string(QStringLiteral("Anna")).endRecord().integer(2); }));
+    const std::function<void(RecordWriter&)> others[] = {
+        [](RecordWriter& w) { w.integer(1).string(QStringLiteral("Anne")).endRecord().integer(2); },
+        [](RecordWriter& w) { w.integer(1).string(QStringLiteral("Anna")).endRecord().integer(3); },
+        [](RecordWriter& w) { w.integer(1).string(QStringLiteral("Anna")).integer(2); },
+        [](RecordWriter& w) { w.string(QStringLiteral("1")).string(QStringLiteral("Anna")).endRecord().integer(2); },
+    };
+    for (const auto& give : others)
+        EXPECT_NE(saved, kept(give));
+    EXPECT_EQ(saved.text(), QString());
 }
 
 TEST(RecordFile, TextsSurviveARoundTrip)
