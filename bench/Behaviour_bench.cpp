@@ -41,7 +41,7 @@ void BM_Load(benchmark::State& state)
         benchmark::DoNotOptimize(loaded());
 }
 
-void BM_LoadFloor(benchmark::State& state) { runLoadFloor(state, BareWidgets(*loaded()), FilesReadAtLoad); }
+void BM_LoadFloor(benchmark::State& state) { runLoadFloor(state, bareWidgetsOf(*loaded()), FilesReadAtLoad); }
 
 void BM_Click(benchmark::State& state)
 {

@@ -5,6 +5,7 @@
 #include "core/ProgramFolder.h"
 #include "core/Windows1252.h"
 #include "Doubles.h"
+#include "platform/Look.h"
 #include "platform/Services.h"
 #include <QApplication>
 #include <QDir>
@@ -47,7 +48,7 @@ public:
 };
 class NoLauncher : public LauncherService {
 public:
-    Launch run(const QString&) override { return {}; }
+    void run(const QString&, NothingOpened) override {}
 };
 
 // The shipped folder and the report template with a class of ClassSize pupils, each with a work and a social behaviour
@@ -94,9 +95,12 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime() * microsecondsPer(run.time_unit);
+        // With repetitions their median, which a busy machine disturbs least, else the one run.
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type == Run::RT_Iteration || median) && !run.error_occurred)
+                times_[run.run_name.str()] = run.GetAdjustedRealTime() * microsecondsPer(run.time_unit);
+        }
     }
 
     // Times in microseconds, whatever unit a benchmark reports in.
@@ -152,6 +156,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    useProgramLook();
     QTemporaryDir folder;
     if (!folder.isValid())
         return 1;

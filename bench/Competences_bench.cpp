@@ -82,7 +82,7 @@ void BM_Load(benchmark::State& state)
 void BM_LoadFloor(benchmark::State& state)
 {
     const GradeTwoClass grade2;
-    runLoadFloor(state, BareWidgets(*loaded()), FilesReadAtLoad);
+    runLoadFloor(state, bareWidgetsOf(*loaded()), FilesReadAtLoad);
 }
 
 // A click on a line of the written sums: the area is composed from its groups and substituted.

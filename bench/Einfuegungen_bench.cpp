@@ -29,7 +29,7 @@ void BM_Load(benchmark::State& state)
 void BM_LoadFloor(benchmark::State& state)
 {
     writeActiveForm(BehaviourEntry);
-    runLoadFloor(state, BareWidgets(*loaded()),
+    runLoadFloor(state, bareWidgetsOf(*loaded()),
                  {QStringLiteral("Daten\\AktivForm.txt"), QStringLiteral("Daten\\Platzhalter.txt"), SnippetFile});
 }
 

@@ -51,25 +51,35 @@ QString lookOf(QWidget* w)
 }
 } // namespace
 
-BareWidgets::BareWidgets(const Form& loaded) : geometry_(loaded.window()->geometry())
+BareWidgets bareWidgetsOf(const Form& loaded)
 {
-    const std::vector<QWidget*> controls = controlsOf(loaded);
+    using Kind = BareWidgets::Kind;
+    std::vector<BareWidgets::Item> items;
     std::map<const QWidget*, int> indexOf;
-    for (QWidget* w : controls) {
-        Item item{Kind::Other, -1, w->geometry(), QString(), {}};
+    for (QWidget* w : controlsOf(loaded)) {
+        BareWidgets::Item item;
+        item.geometry = w->geometry();
         if (auto it = indexOf.find(w->parentWidget()); it != indexOf.end())
             item.parent = it->second;
-        if (auto* b = qobject_cast<QRadioButton*>(w))
-            item = {Kind::Option, item.parent, item.geometry, b->text(), {}};
-        else if (auto* c = qobject_cast<QCheckBox*>(w))
-            item = {Kind::Check, item.parent, item.geometry, c->text(), {}};
-        else if (auto* p = qobject_cast<QPushButton*>(w))
-            item = {Kind::Button, item.parent, item.geometry, p->text(), {}};
-        else if (auto* l = qobject_cast<QLineEdit*>(w))
-            item = {Kind::Line, item.parent, item.geometry, l->text(), {}};
-        else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
-            item = {Kind::Plain, item.parent, item.geometry, t->toPlainText(), {}};
-        else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (w->testAttribute(Qt::WA_SetFont))
+            item.font = w->font();
+        item.hidden = !w->isVisibleTo(loaded.window());
+        if (auto* b = qobject_cast<QRadioButton*>(w)) {
+            item.kind = Kind::Option;
+            item.text = b->text();
+        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            item.kind = Kind::Check;
+            item.text = c->text();
+        } else if (auto* p = qobject_cast<QPushButton*>(w)) {
+            item.kind = Kind::Button;
+            item.text = p->text();
+        } else if (auto* l = qobject_cast<QLineEdit*>(w)) {
+            item.kind = Kind::Line;
+            item.text = l->text();
+        } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+            item.kind = Kind::Plain;
+            item.text = t->toPlainText();
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
             item.kind = Kind::Combo;
             for (int i = 0; i < c->count(); ++i)
                 item.rows << c->itemText(i);
@@ -77,50 +87,17 @@ BareWidgets::BareWidgets(const Form& loaded) : geometry_(loaded.window()->geomet
             item.kind = Kind::List;
             for (int i = 0; i < list->count(); ++i)
                 item.rows << list->item(i)->text();
-        } else if (auto* g = qobject_cast<QGroupBox*>(w))
-            item = {Kind::Group, item.parent, item.geometry, g->title(), {}};
-        else if (auto* label = qobject_cast<QLabel*>(w))
-            item = {Kind::Label, item.parent, item.geometry, label->text(), {}};
-        indexOf[w] = static_cast<int>(items_.size());
-        items_.push_back(item);
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            item.kind = Kind::Group;
+            item.text = g->title();
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            item.kind = Kind::Label;
+            item.text = label->text();
+        }
+        indexOf[w] = static_cast<int>(items.size());
+        items.push_back(item);
     }
-}
-
-void BareWidgets::build() const
-{
-    auto window = std::make_unique<QWidget>();
-    window->setGeometry(geometry_);
-    std::vector<QWidget*> made;
-    made.reserve(items_.size());
-    for (const Item& item : items_) {
-        QWidget* parent = item.parent >= 0 ? made[static_cast<std::size_t>(item.parent)] : window.get();
-        QWidget* w = nullptr;
-        switch (item.kind) {
-        case Kind::Button: w = new QPushButton(item.text, parent); break;
-        case Kind::Line: w = new QLineEdit(item.text, parent); break;
-        case Kind::Plain: w = new QPlainTextEdit(item.text, parent); break;
-        case Kind::Option: w = new QRadioButton(item.text, parent); break;
-        case Kind::Check: w = new QCheckBox(item.text, parent); break;
-        case Kind::Combo: {
-            auto* c = new QComboBox(parent);
-            c->addItems(item.rows);
-            w = c;
-            break;
-        }
-        case Kind::List: {
-            auto* l = new QListWidget(parent);
-            l->addItems(item.rows);
-            w = l;
-            break;
-        }
-        case Kind::Group: w = new QGroupBox(item.text, parent); break;
-        case Kind::Label: w = new QLabel(item.text, parent); break;
-        case Kind::Other: w = new QWidget(parent); break;
-        }
-        w->setGeometry(item.geometry);
-        made.push_back(w);
-    }
-    benchmark::DoNotOptimize(made.data());
+    return BareWidgets(loaded.window()->geometry(), loaded.window()->font(), std::move(items));
 }
 
 void ChangedControls::before(const Form& form)
@@ -172,7 +149,7 @@ void runRepaintFloor(benchmark::State& state, const Form& form, const std::funct
 void runLoadFloor(benchmark::State& state, const BareWidgets& widgets, const QStringList& files)
 {
     for (auto _ : state) {
-        widgets.build();
+        benchmark::DoNotOptimize(widgets.build());
         for (const QString& file : files)
             benchmark::DoNotOptimize(readRaw(file));
     }
@@ -187,7 +164,7 @@ LoadBenchmark::LoadBenchmark(const char* window, std::function<std::unique_ptr<F
             benchmark::DoNotOptimize(open());
     })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("LoadFloor/" + name).c_str(), [open, files](benchmark::State& state) {
-        runLoadFloor(state, BareWidgets(*open()), files);
+        runLoadFloor(state, bareWidgetsOf(*open()), files);
     })->Unit(benchmark::kMicrosecond);
     Ratio(("Load/" + name).c_str(), ("LoadFloor/" + name).c_str());
 }

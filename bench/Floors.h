@@ -1,4 +1,5 @@
 #pragma once
+#include "BareWidgets.h"
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -15,27 +16,8 @@ class Form;
 
 namespace zt::bench {
 
-// The floor of loading a window: the same Qt widgets made bare (the same kinds and counts, places
-// and texts; no handlers, no files), as the window stands after its load.
-class BareWidgets {
-public:
-    explicit BareWidgets(const Form& loaded);
-    // Makes the bare window and throws it away again.
-    void build() const;
-    int count() const { return static_cast<int>(items_.size()); }
-
-private:
-    enum class Kind { Button, Line, Plain, Option, Check, Combo, List, Group, Label, Other };
-    struct Item {
-        Kind kind;
-        int parent; // index of the group it sits in, or -1
-        QRect geometry;
-        QString text;
-        QStringList rows;
-    };
-    std::vector<Item> items_;
-    QRect geometry_;
-};
+// The floor of loading a window: its widgets made bare, as the window stands after its load.
+BareWidgets bareWidgetsOf(const Form& loaded);
 
 // The floor of an action on a window: repainting just the controls the action changes.
 class ChangedControls {

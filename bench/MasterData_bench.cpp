@@ -58,7 +58,7 @@ void BM_MasterDataLoad(benchmark::State& state)
     }
 }
 
-void BM_MasterDataLoadFloor(benchmark::State& state) { runLoadFloor(state, BareWidgets(*loadedWindow()), FilesReadAtLoad); }
+void BM_MasterDataLoadFloor(benchmark::State& state) { runLoadFloor(state, bareWidgetsOf(*loadedWindow()), FilesReadAtLoad); }
 
 // "Basisdaten speichern": the five files, the Word start and the backup folder.
 void BM_MasterDataSave(benchmark::State& state)

@@ -93,7 +93,7 @@ void BM_ReviewLoadFloor(benchmark::State& state)
     writeGrade34Store();
     auto w = std::make_unique<GsAnzeige>();
     w->Form_Load();
-    runLoadFloor(state, BareWidgets(*w), FilesRead);
+    runLoadFloor(state, bareWidgetsOf(*w), FilesRead);
 }
 
 BENCHMARK(BM_ReviewLoad)->Name("Load/GsAnzeige")->Unit(benchmark::kMicrosecond);

@@ -25,9 +25,9 @@ void BM_Load(benchmark::State& state)
 // The bare widgets, the two files and the two pictures the start page cannot do without.
 void BM_LoadFloor(benchmark::State& state)
 {
-    const BareWidgets widgets(*loaded());
+    const BareWidgets widgets = bareWidgetsOf(*loaded());
     for (auto _ : state) {
-        widgets.build();
+        benchmark::DoNotOptimize(widgets.build());
         benchmark::DoNotOptimize(readRaw(QStringLiteral("Daten\\Basisdaten.txt")));
         benchmark::DoNotOptimize(readRaw(QStringLiteral("Daten\\Namen.Txt")));
         QPixmap teacher(Files::resolve(QStringLiteral("Bild\\Frau Sommer.jpg")));

@@ -1,7 +1,9 @@
 #include "app/GsStart.h"
 #include "BenchSupport.h"
 #include "core/ProgramFolder.h"
+#include "Floors.h"
 #include <QProcess>
+#include <QTemporaryFile>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -24,12 +26,15 @@ void BM_Start(benchmark::State& state)
     runToExposure(state, QStringLiteral(ZT_PROGRAM_START), {Files::programFolder()});
 }
 
-// A Qt program showing one window of the start page's size.
+// A Qt program showing the start page's widgets made bare: whatever shows text pays for the fonts.
 void BM_StartFloor(benchmark::State& state)
 {
     auto start = std::make_unique<GsStart>();
-    const QSize size = start->window()->size();
-    runToExposure(state, QStringLiteral(ZT_BARE_START), {QString::number(size.width()), QString::number(size.height())});
+    start->Form_Load();
+    QTemporaryFile description;
+    if (!description.open() || description.write(bareWidgetsOf(*start).toBytes()) < 0 || !description.flush())
+        state.SkipWithError("no description of the start page");
+    runToExposure(state, QStringLiteral(ZT_BARE_START), {description.fileName()});
 }
 
 BENCHMARK(BM_Start)->Name("Start/Programm")->Unit(benchmark::kMillisecond);

@@ -93,7 +93,7 @@ void BM_Load(benchmark::State& state)
 void BM_LoadFloor(benchmark::State& state)
 {
     const StoredTexts stored;
-    runLoadFloor(state, BareWidgets(*loaded()), FilesReadAtLoad);
+    runLoadFloor(state, bareWidgetsOf(*loaded()), FilesReadAtLoad);
 }
 
 // A click on a remark phrase: the phrases are joined anew and the remarks composed, substituted,

@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh --bench
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZT_TESTS=OFF -DZT_BENCH=ON >/dev/null
 cmake --build build-bench -j "$(nproc)" --target zt_bench
-QT_QPA_PLATFORM=offscreen build-bench/bench/zt_bench "$@"
+# Each measurement five times; the table of ratios takes the medians.
+QT_QPA_PLATFORM=offscreen build-bench/bench/zt_bench --benchmark_repetitions=5 --benchmark_display_aggregates_only=true "$@"

@@ -36,11 +36,6 @@ const QStringList UnloadedByMasterData = {
     WindowNames::Review,        WindowNames::SupportClubs,    WindowNames::Grade12Editor,
     WindowNames::Grade34Editor, WindowNames::Insertion};
 
-std::array<std::optional<QByteArray>, 2> readClassSource()
-{
-    return {Files::readData(BaseDataFile), Files::readData(StudentsFile)};
-}
-
 void unloadAll(const QStringList& names)
 {
     for (const QString& name : names)
@@ -197,17 +192,17 @@ void GsStart::LoadStartData()
     if (classData_.HalfYear != baseData.HalfYear) {
         classData_.BaseData.HalfYear = classData_.HalfYear;
         saveBaseData(classData_.BaseData);
+        classData_.Source = readClassSource();
     }
     Label5.setCaption(baseData.ClassTeacher);
     ShowGradeEntries();
-    classSource_ = readClassSource();
 }
 
 // Another window may have changed the class or the school data: the captions, the entries and the
 // documents' names follow the files at once.
 void GsStart::TakeChangedStartData()
 {
-    if (readClassSource() != classSource_)
+    if (readClassSource() != classData_.Source)
         LoadStartData();
 }
 

@@ -2,9 +2,6 @@
 #include "core/ClassData.h"
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
-#include <QByteArray>
-#include <array>
-#include <optional>
 
 namespace zt {
 
@@ -64,7 +61,6 @@ private:
 
     ClassData classData_;
     // The files the class values were read from, as they were then.
-    std::array<std::optional<QByteArray>, 2> classSource_;
     QString currentFrame_;
     QString teacherPhotoName_;
 };

@@ -3,6 +3,7 @@
 #include "common/FileMessages.h"
 #include "common/WordLauncher.h"
 #include "core/ProgramFolder.h"
+#include "platform/Look.h"
 #include "platform/Services.h"
 #include "platform/Translations.h"
 #include "registry/WindowRegistry.h"
@@ -14,7 +15,7 @@ namespace zt {
 void PrepareProgram(const QString& folder)
 {
     QApplication::setApplicationName(ApplicationTitle);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    useProgramLook();
     QApplication::setQuitOnLastWindowClosed(false);
     loadGermanQtTexts();
     QDir::setCurrent(folder);

@@ -19,14 +19,14 @@ void tellNothingOpened(const QString& document)
 
 class DocumentLauncher : public LauncherService {
 public:
-    Launch run(const QString& commandLine) override
+    void run(const QString& commandLine, NothingOpened nothingOpened) override
     {
         const WordCommand command = ParseWordCommand(commandLine);
         if (!command.valid) {
             MsgBox(QStringLiteral("Dieser Aufruf nennt kein Dokument des Programmordners und wird nicht ausgeführt:\r\n%1")
                        .arg(commandLine),
                    vbExclamation, QStringLiteral("Hinweis"));
-            return {Launch::Told, {}};
+            return;
         }
         const PreparedDocument prepared =
             PrepareDocument(command, {Clipboard::GetText(), Services::clock().today()});
@@ -34,9 +34,9 @@ public:
         case PreparedDocument::NoStandIn:
             MsgBox(QStringLiteral("Das Dokument '%1' kann dieses Programm noch nicht erstellen.").arg(command.macro),
                    vbInformation, QStringLiteral("Hinweis"));
-            return {Launch::Told, {}};
+            return;
         case PreparedDocument::NotWritten:
-            return {Launch::Told, {}};
+            return;
         case PreparedDocument::Ready:
             break;
         }
@@ -45,18 +45,16 @@ public:
             MsgBox(QStringLiteral("Das Dokument gibt es noch nicht. %1\r\n\r\nEs wird hier abgelegt:\r\n%2")
                        .arg(HowDocumentIsMade(prepared.document), QDir::toNativeSeparators(document)),
                    vbExclamation, QStringLiteral("Hinweis"));
-            return {Launch::Told, document};
+            return;
         }
-        return {Services::desktop().open(document) ? Launch::Opened : Launch::NotStarted, document};
+        Services::desktop().open(document, [nothingOpened, document] { nothingOpened(document); });
     }
 };
 } // namespace
 
 void RunWordCommand(const QString& commandLine)
 {
-    const Launch launch = Services::launcher().run(commandLine);
-    if (launch.outcome == Launch::NotStarted)
-        tellNothingOpened(launch.document);
+    Services::launcher().run(commandLine, tellNothingOpened);
 }
 
 std::unique_ptr<LauncherService> MakeDocumentLauncher() { return std::make_unique<DocumentLauncher>(); }

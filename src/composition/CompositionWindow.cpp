@@ -188,19 +188,19 @@ bool CompositionWindow::WriteStore(const StoreFile& file)
     return written;
 }
 
-QString CompositionWindow::StoreTexts() const
+std::vector<RecordWriter> CompositionWindow::KeptStores() const
 {
-    QString texts;
+    std::vector<RecordWriter> kept;
     for (const StoreFile& file : stores_)
-        texts += StoreText(Pupils, file.fields);
-    return texts;
+        kept.push_back(StoreRecords(Pupils, file.fields, RecordWriter::keepingFields()));
+    return kept;
 }
 
-void CompositionWindow::RememberSavedStores() { SavedStoreTexts = StoreTexts(); }
+void CompositionWindow::RememberSavedStores() { SavedStores = KeptStores(); }
 
 bool CompositionWindow::HoldsUnsavedInput() const
 {
-    return PupilCount > 0 && StoresWritable && (StoresUnwritten || StoreTexts() != SavedStoreTexts);
+    return PupilCount > 0 && StoresWritable && (StoresUnwritten || KeptStores() != SavedStores);
 }
 
 bool CompositionWindow::SaveAll()
@@ -274,11 +274,17 @@ void CompositionWindow::LayCover(PictureBox& cover, const Control& choices, cons
 {
     cover.move(choices.left(), choices.top(), choices.width(), choices.height());
     cover.setBackColor(Colours::Grey);
-    const QString line = LockSignLine(newEntry.caption());
-    cover.setPicture(LockSign(cover.widget()->size(), line, cover.widget()->font()));
-    cover.setToolTip(line);
+    cover.setToolTip(LockSignLine(newEntry.caption()));
     cover.setVisible(false);
     cover.widget()->raise();
+}
+
+// The sign says what its tool tip says. It is drawn when it first shows: most loads lock no area.
+void CompositionWindow::ShowCover(PictureBox& cover, bool locked)
+{
+    if (locked && !cover.hasPicture())
+        cover.setPicture(LockSign(cover.widget()->size(), cover.toolTip(), cover.widget()->font()));
+    cover.setVisible(locked);
 }
 
 QString CompositionWindow::SubstitutePlaceholders(const QString& WorkText) const

@@ -115,6 +115,8 @@ protected:
     // The lock sign laid over the choices while an area is locked; it names the button that opens
     // the area again.
     static void LayCover(PictureBox& cover, const Control& choices, const CommandButton& newEntry);
+    // Shows or hides the cover of the current area.
+    static void ShowCover(PictureBox& cover, bool locked);
     QString SubstitutePlaceholders(const QString& WorkText) const;
 
     StudentList Pupils;
@@ -137,13 +139,14 @@ private:
     void ResetStores();
     bool HoldsUnsavedInput() const;
     bool WriteStore(const StoreFile& file);
-    QString StoreTexts() const;
+    // What saving now would write, kept as fields.
+    std::vector<RecordWriter> KeptStores() const;
 
     CompositionDesign design_;
     std::vector<StoreFile> stores_;
     PupilStore areaTexts_;
     PupilStore areaLocks_;
-    QString SavedStoreTexts;
+    std::vector<RecordWriter> SavedStores;
     // A store could not be written since the last save of all: the files hold less than the window.
     bool StoresUnwritten = false;
     bool RecreateAsked = false;

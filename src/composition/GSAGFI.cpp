@@ -145,7 +145,7 @@ void GSAGFI::Command2_Click(int Index)
 void GSAGFI::ShowAreaOrLock()
 {
     const bool locked = Locked[CurrentArea][CurrentPupil] == 1;
-    Picture2.setVisible(locked);
+    ShowCover(Picture2, locked);
     AreaFrame(CurrentArea).setEnabled(!locked);
     if (locked || CurrentArea == 2)
         Command1(2).setEnabled(true);

@@ -426,7 +426,7 @@ void GsArbeitsverhalten::ShowAreaOrLock()
     if (CurrentArea == 0)
         return;
     const bool locked = currentAreaLocked();
-    Picture4.setVisible(locked);
+    ShowCover(Picture4, locked);
     Frame1.setEnabled(!locked);
     if (locked) {
         Command4.setEnabled(StoresWritable);

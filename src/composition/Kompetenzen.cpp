@@ -73,7 +73,6 @@ void Kompetenzen::Combo1_Click()
     CurrentPupil = Combo1.listIndex();
     for (ControlArray<CheckBox>* boxes : {&Check1, &Check2, &Check3})
         boxes->forEach([](int, CheckBox& b) { b.setValue(false); });
-    ResetColours();
     ColourSelections();
     BuildPictureNames();
     ShowStudentPicture();
@@ -92,7 +91,6 @@ void Kompetenzen::Command1_Click(int Index)
     CurrentArea = Index;
     Combo1.setLeft(8280);
     Combo1.setTop(600);
-    ResetColours();
     ColourSelections();
     ShowAreaFrame();
     ResetAreaButtons();
@@ -154,7 +152,7 @@ void Kompetenzen::ShowAreaFrame()
 void Kompetenzen::ShowAreaOrLock()
 {
     const bool locked = Locked[CurrentArea][CurrentPupil] == 1;
-    Picture2.setVisible(locked);
+    ShowCover(Picture2, locked);
     Frame1(CurrentArea).setEnabled(!locked);
 }
 
@@ -181,7 +179,6 @@ void Kompetenzen::Command3_Click() { LeaveWindow(); }
 void Kompetenzen::Command4_Click()
 {
     ClearCurrentEntry();
-    ResetColours();
     ColourSelections();
     Command4.setBackColor(ColourTable[8]);
     Command4.setEnabled(false);

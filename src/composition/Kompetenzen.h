@@ -102,7 +102,6 @@ private:
     void ClearCurrentEntry();
     void ClearGroup(int group);
     void BuildAgSentence();
-    void ResetColours();
     void ColourSelections();
     void RecordPart(int group, int Index);
     void ComposeInterests();

@@ -5,6 +5,7 @@
 #include "core/CompetenceGroups.h"
 #include "core/Trim.h"
 #include "Kompetenzen.h"
+#include <set>
 
 namespace zt {
 
@@ -64,7 +65,6 @@ void Kompetenzen::OptionGroup_Click(int group, int Index)
 {
     RecordPart(group, Index);
     ComposeAreaText(OptionGroupRuleOf(group).area);
-    ResetColours();
     ColourSelections();
 }
 
@@ -72,7 +72,6 @@ void Kompetenzen::Option1_Click(int Index)
 {
     ChoiceIndex[1][CurrentPupil] = Index;
     ComposeInterests();
-    ResetColours();
     ColourSelections();
 }
 
@@ -86,7 +85,6 @@ void Kompetenzen::Option35_Click(int Index)
 void Kompetenzen::Option23_Click(int Index)
 {
     RecordPart(23, Index);
-    ResetColours();
     ColourSelections();
     ComposeRemarks();
 }
@@ -97,7 +95,6 @@ void Kompetenzen::Option21_Click(int Index)
     if (HalfYear != 2)
         return;
     RecordPart(21, Index);
-    ResetColours();
     ColourSelections();
     ComposeRemarks();
 }
@@ -117,7 +114,6 @@ void Kompetenzen::Check2_Click(int)
     Check2Part[0][CurrentPupil] = Check2(0).value() ? Check2(0).caption() + QStringLiteral(". ") : QString();
     Check2Part[1][CurrentPupil] = Check2(1).value() ? Check2(1).caption() + QStringLiteral(".") : QString();
     ComposeRemarks();
-    ResetColours();
     ColourSelections();
 }
 
@@ -125,7 +121,6 @@ void Kompetenzen::Check3_Click(int Index)
 {
     Check3Part[Index][CurrentPupil] = Check3(Index).value() ? Check3(Index).caption() : QString();
     ComposeRemarks();
-    ResetColours();
     ColourSelections();
 }
 
@@ -174,45 +169,49 @@ bool Kompetenzen::Chosen(int group) const
     return it != PartText.end() && !it->second[CurrentPupil].isEmpty();
 }
 
-void Kompetenzen::ResetColours()
-{
-    const Colour white = ColourTable[8];
-    for (auto& [number, group] : OptionGroups)
-        group->forEach([white](int, OptionButton& b) { b.setBackColor(white); });
-    for (ControlArray<CheckBox>* boxes : {&Check2, &Check3})
-        boxes->forEach([white](int, CheckBox& b) { b.setBackColor(white); });
-    Label1.setBackColor(white);
-    Label2.setBackColor(white);
-    for (auto& [number, label] : LeadLabels)
-        if (number != 3)
-            label->setBackColor(white);
-    Option25.forEach([](int, OptionButton& b) { b.setValue(false); });
-}
-
+// Every choice control takes its colour once: one that stays chosen is not drawn again.
 void Kompetenzen::ColourSelections()
 {
     const Colour green = ColourTable[5];
+    const Colour white = ColourTable[8];
+    std::set<Control*> chosen;
     for (const OptionGroupRule& rule : OptionGroupRules()) {
         if (rule.area != CurrentArea || !Chosen(rule.number))
             continue;
-        OptionGroup(rule.number)(ChoiceIndex[rule.number][CurrentPupil]).setBackColor(green);
+        chosen.insert(&OptionGroup(rule.number)(ChoiceIndex[rule.number][CurrentPupil]));
         if (Label* lead = LeadLabel(rule.leadLabel))
-            lead->setBackColor(green);
+            chosen.insert(lead);
     }
-    if (CurrentArea != 7)
-        return;
-    for (int k = 0; k < 2; ++k)
-        if (!Check2Part[k][CurrentPupil].isEmpty())
-            Check2(k).setBackColor(green);
-    for (int k = 0; k < 8; ++k) {
-        if (!Check3Part[k][CurrentPupil].isEmpty()) {
-            Check3(k).setBackColor(green);
-            Label5.setBackColor(green);
+    if (CurrentArea == RemarksArea) {
+        for (int k = 0; k < 2; ++k)
+            if (!Check2Part[k][CurrentPupil].isEmpty())
+                chosen.insert(&Check2(k));
+        for (int k = 0; k < 8; ++k) {
+            if (!Check3Part[k][CurrentPupil].isEmpty()) {
+                chosen.insert(&Check3(k));
+                chosen.insert(&Label5);
+            }
         }
+        if (chosen.count(&Label5) && HalfYear == 2)
+            chosen.insert(&Option23(0));
     }
-    if (Label5.backColor() == green && HalfYear == 2)
-        Option23(0).setBackColor(Label5.backColor());
-    if (HalfYear == 1)
+
+    auto mark = [&](Control& c) { c.setBackColor(chosen.count(&c) ? green : white); };
+    for (auto& [number, group] : OptionGroups)
+        group->forEach([&](int, OptionButton& b) { mark(b); });
+    for (ControlArray<CheckBox>* boxes : {&Check2, &Check3})
+        boxes->forEach([&](int, CheckBox& b) { mark(b); });
+    mark(Label1);
+    mark(Label2);
+    for (auto& [number, label] : LeadLabels)
+        if (number != 3)
+            mark(*label);
+    // A chosen control that the loops above leave alone, the first area's name label, is marked too.
+    for (Control* c : chosen)
+        c->setBackColor(green);
+
+    Option25.forEach([](int, OptionButton& b) { b.setValue(false); });
+    if (CurrentArea == RemarksArea && HalfYear == 1)
         Option23.forEach([](int, OptionButton& b) { b.setValue(false); });
 }
 

@@ -1,16 +1,20 @@
 #include "ClassData.h"
+#include "ProgramFolder.h"
 #include <QStringList>
 #include <algorithm>
 
 namespace zt {
 
+ClassSource readClassSource() { return {Files::readData(BaseDataFile), Files::readData(StudentsFile)}; }
+
 ClassData LoadClassData(int baseDataFields)
 {
     ClassData data;
-    const std::optional<BaseDataRecord> baseData = loadBaseData(baseDataFields);
+    data.Source = readClassSource();
+    const std::optional<BaseDataRecord> baseData = loadBaseData(data.Source[0], baseDataFields);
     data.BaseDataFound = baseData.has_value();
     data.BaseData = baseData.value_or(BaseDataRecord{});
-    data.Pupils = loadStudents();
+    data.Pupils = loadStudents(data.Source[1]);
     data.ClassName = data.Pupils.ClassName;
     data.Grade = GradeOfClass(data.ClassName);
     data.HalfYear = HalfYearForGrade(data.BaseData.HalfYear, data.Grade);

@@ -1,9 +1,15 @@
 #pragma once
 #include "MasterData.h"
+#include <QByteArray>
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace zt {
+
+// The bytes of Basisdaten.txt and Namen.Txt as they are on disk now; nothing for a missing one.
+using ClassSource = std::array<std::optional<QByteArray>, 2>;
+ClassSource readClassSource();
 
 // The school data and the pupil list, as every window and document takes the class from them.
 struct ClassData {
@@ -13,6 +19,7 @@ struct ClassData {
     QString ClassName; // of the pupil list
     int Grade = 0;     // 1 to 4, or 0 when the class names none
     QString HalfYear;  // after the rule that grade 1 has no first half-year
+    ClassSource Source; // what all of it was read from
 };
 
 // Reads the first `baseDataFields` fields of Basisdaten.txt and Namen.Txt as they are on disk now;

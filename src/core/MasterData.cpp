@@ -1,6 +1,7 @@
 #include "MasterData.h"
 #include "FileProblems.h"
 #include "NumberedFile.h"
+#include "ProgramFolder.h"
 #include <algorithm>
 
 namespace zt {
@@ -99,16 +100,18 @@ QString HalfYearForGrade(const QString& halfYear, int grade)
     return halfYear;
 }
 
-std::optional<BaseDataRecord> loadBaseData(int fields)
+std::optional<BaseDataRecord> loadBaseData(int fields) { return loadBaseData(Files::readData(BaseDataFile), fields); }
+
+std::optional<BaseDataRecord> loadBaseData(const std::optional<QByteArray>& bytes, int fields)
 {
-    std::optional<RecordReader> reader = openRecordFile(BaseDataFile);
-    if (!reader) {
+    if (!bytes) {
         reportMissingFile(BaseDataFile);
         return std::nullopt;
     }
+    RecordReader reader = RecordReader::ofFile(*bytes);
     BaseDataRecord record;
-    record.read(*reader, fields);
-    if (reader->damaged())
+    record.read(reader, fields);
+    if (reader.damaged())
         reportDamagedFile(BaseDataFile);
     return record;
 }
@@ -186,10 +189,12 @@ void readStudent(RecordReader& r, StudentRecord& s)
 }
 } // namespace
 
-StudentList loadStudents()
+StudentList loadStudents() { return loadStudents(Files::readData(StudentsFile)); }
+
+StudentList loadStudents(const std::optional<QByteArray>& bytes)
 {
     StudentList list;
-    const NumberedFile file = readNumberedFile(StudentsFile, PupilSlots, [&](RecordReader& reader, int slot) {
+    const NumberedFile file = readNumberedFile(StudentsFile, bytes, PupilSlots, [&](RecordReader& reader, int slot) {
         StudentRecord scratch;
         StudentRecord& target = slot >= 0 && slot < PupilSlots ? list.Slots[slot] : scratch;
         readStudent(reader, target);

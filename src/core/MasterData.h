@@ -104,8 +104,9 @@ int GradeOfClass(const QString& className);
 QString HalfYearForGrade(const QString& halfYear, int grade);
 
 // Readers that tell the teacher about a missing, damaged or overlong file and return what they
-// could read.
+// could read; of the file on disk, or of its bytes as read already (nothing where it is missing).
 std::optional<BaseDataRecord> loadBaseData(int fields = 10);
+std::optional<BaseDataRecord> loadBaseData(const std::optional<QByteArray>& bytes, int fields);
 bool saveBaseData(const BaseDataRecord& record);
 // A file the teacher may not have yet: missing, it is read as empty without a message. A club
 // list longer than 25 names is reported and read as far as it goes.
@@ -115,6 +116,7 @@ SibankDefaultsRecord loadSibankDefaults();
 // Writes a whole master-data file; a failure is reported and leaves the previous file in place.
 bool saveMasterFile(const QString& relativePath, const RecordWriter& records);
 StudentList loadStudents();
+StudentList loadStudents(const std::optional<QByteArray>& bytes);
 // Bildliststeuer.Txt by the numbered rule of the pupil list.
 PictureList loadPictureList();
 

@@ -2,6 +2,7 @@
 #include "RecordFile.h"
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace zt {
 
@@ -19,6 +20,9 @@ struct NumberedFile {
 // slot) reads the other fields of the record for that slot, into scratch fields when the slot lies
 // outside 0 to slotCount-1. A missing, damaged or overlong file is reported.
 NumberedFile readNumberedFile(const QString& relativePath, int slotCount,
+                              const std::function<void(RecordReader& reader, int slot)>& readRecord);
+// The same of the file's bytes as read already (nothing where the file is missing).
+NumberedFile readNumberedFile(const QString& relativePath, const std::optional<QByteArray>& bytes, int slotCount,
                               const std::function<void(RecordReader& reader, int slot)>& readRecord);
 
 } // namespace zt

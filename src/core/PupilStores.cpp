@@ -66,15 +66,19 @@ StoreReading ReadStore(const PupilStore& store, const StudentList& pupils, SlotR
     return result;
 }
 
+RecordWriter StoreRecords(const StudentList& pupils, const StoreFields& writeFields, RecordWriter records)
+{
+    for (int slot = 0; slot < pupils.Count; ++slot) {
+        KeyOfSlot(pupils, slot).write(records);
+        writeFields(records, slot);
+        records.endRecord();
+    }
+    return records;
+}
+
 QString StoreText(const StudentList& pupils, const StoreFields& writeFields)
 {
-    RecordWriter w;
-    for (int slot = 0; slot < pupils.Count; ++slot) {
-        KeyOfSlot(pupils, slot).write(w);
-        writeFields(w, slot);
-        w.endRecord();
-    }
-    return w.text();
+    return StoreRecords(pupils, writeFields, RecordWriter()).text();
 }
 
 bool WriteStore(const PupilStore& store, const StudentList& pupils, const StoreFields& writeFields)

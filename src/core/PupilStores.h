@@ -64,8 +64,10 @@ enum class StoreReading { Read, Missing, SurnameMismatch };
 StoreReading ReadStore(const PupilStore& store, const StudentList& pupils, SlotRule rule, KeyCheck check,
                        const std::function<void(RecordReader&, int slot)>& readFields);
 
-// One record per pupil of the list: its key, then writeFields(writer, slot).
+// One record per pupil of the list: its key, then writeFields(writer, slot); into the writer given,
+// or as text.
 using StoreFields = std::function<void(RecordWriter&, int slot)>;
+RecordWriter StoreRecords(const StudentList& pupils, const StoreFields& writeFields, RecordWriter records);
 QString StoreText(const StudentList& pupils, const StoreFields& writeFields);
 
 // Writes the store text. A failure is reported and leaves the previous file in place.

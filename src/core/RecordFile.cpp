@@ -1,19 +1,13 @@
 #include "RecordFile.h"
 #include "ProgramFolder.h"
+#include "Windows1252.h"
 #include <algorithm>
+#include <charconv>
 
 namespace zt {
 
 namespace {
-// Control codes, the bytes that Windows-1252 leaves unassigned and the stand-in for bytes that are
-// no UTF-8 belong to no text the program writes: the file was damaged or is no text file.
-bool isText(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u < 0x20)
-        return u == u'\t' || u == u'\r' || u == u'\n';
-    return (u < 0x7F || u > 0x9F) && u != QChar::ReplacementCharacter;
-}
+bool isText(QChar c) { return isTextCharacter(c.unicode()); }
 
 bool isSeparator(QChar c) { return c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 } // namespace
@@ -25,8 +19,19 @@ void RecordWriter::separate()
     fieldInRecord_ = true;
 }
 
+RecordWriter RecordWriter::keepingFields()
+{
+    RecordWriter w;
+    w.keepsFields_ = true;
+    return w;
+}
+
 RecordWriter& RecordWriter::string(const QString& text)
 {
+    if (keepsFields_) {
+        fields_.emplace_back(text);
+        return *this;
+    }
     separate();
     text_ += QLatin1Char('"');
     // Nearly every text is clean and goes in as it is.
@@ -43,23 +48,45 @@ RecordWriter& RecordWriter::string(const QString& text)
 
 RecordWriter& RecordWriter::integer(int value)
 {
+    if (keepsFields_) {
+        fields_.emplace_back(value);
+        return *this;
+    }
     separate();
-    text_ += QString::number(value);
+    // A store holds thousands of small numbers: no string is made for each.
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text_ += QLatin1StringView(digits, end - digits);
     return *this;
 }
 
 RecordWriter& RecordWriter::endRecord()
 {
+    if (keepsFields_) {
+        fields_.emplace_back(std::monostate());
+        return *this;
+    }
     text_ += QLatin1String("\r\n");
     fieldInRecord_ = false;
     return *this;
 }
 
-RecordReader::RecordReader(QString text) : text_(std::move(text))
+RecordReader::RecordReader(QString text) : RecordReader(std::move(text), false) {}
+
+RecordReader::RecordReader(QString text, bool onlyText) : text_(std::move(text))
 {
+    if (onlyText)
+        return;
     const qsizetype size = text_.size();
     text_.removeIf([](QChar c) { return !isText(c); });
     damaged_ = text_.size() != size;
+}
+
+RecordReader RecordReader::ofFile(const QByteArray& bytes)
+{
+    bool onlyText = false;
+    QString text = decodeFileText(bytes, &onlyText);
+    return RecordReader(std::move(text), onlyText);
 }
 
 void RecordReader::skipBlanks()
@@ -116,6 +143,15 @@ QString RecordReader::rawField()
     QString field;
     const bool quoted = text_.at(pos_) == QLatin1Char('"');
     const qsizetype close = quoted ? text_.indexOf(QLatin1Char('"'), pos_ + 1) : -1;
+    if (close >= 0 && closesField(close) && onlyBlanksFrom(close + 1)) {
+        // The last field takes the text itself: a row of megabytes is not copied.
+        field = std::move(text_);
+        field.truncate(close);
+        field.remove(0, pos_ + 1);
+        text_.clear();
+        pos_ = 0;
+        return field;
+    }
     if (close >= 0 && closesField(close)) {
         // Inside its quotes a text may hold commas and line breaks.
         field = text_.mid(pos_ + 1, close - pos_ - 1);
@@ -173,9 +209,11 @@ qint16 RecordReader::integer(qint16 fallback)
     return static_cast<qint16>(value);
 }
 
-bool RecordReader::atEnd() const
+bool RecordReader::atEnd() const { return onlyBlanksFrom(pos_); }
+
+bool RecordReader::onlyBlanksFrom(qsizetype from) const
 {
-    for (qsizetype i = pos_; i < text_.size(); ++i) {
+    for (qsizetype i = from; i < text_.size(); ++i) {
         const QChar c = text_.at(i);
         if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
             return false;
@@ -185,10 +223,10 @@ bool RecordReader::atEnd() const
 
 std::optional<RecordReader> openRecordFile(const QString& relativePath)
 {
-    std::optional<QString> text = Files::readText(relativePath);
-    if (!text)
+    const std::optional<QByteArray> bytes = Files::readData(relativePath);
+    if (!bytes)
         return std::nullopt;
-    return RecordReader(std::move(*text));
+    return RecordReader::ofFile(*bytes);
 }
 
 WriteResult writeRecordFile(const QString& relativePath, const RecordWriter& records)

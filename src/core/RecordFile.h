@@ -1,7 +1,10 @@
 #pragma once
 #include "WriteResult.h"
+#include <QByteArray>
 #include <QString>
 #include <optional>
+#include <variant>
+#include <vector>
 
 namespace zt {
 
@@ -9,6 +12,11 @@ namespace zt {
 // integers bare, every record ended by CR LF.
 class RecordWriter {
 public:
+    // A writer that keeps the fields as given and makes no text: two of them are equal when they
+    // were given the same fields, and keeping takes no formatting, so that a window can remember
+    // what it saved at little cost.
+    static RecordWriter keepingFields();
+
     // A double quote cannot be stored (there is no escape): it is written as an apostrophe. Control
     // codes, which a reader takes for damage, are left out.
     RecordWriter& string(const QString& text);
@@ -16,10 +24,15 @@ public:
     RecordWriter& endRecord();
     const QString& text() const { return text_; }
 
+    bool operator==(const RecordWriter& other) const = default;
+
 private:
     void separate();
     QString text_;
     bool fieldInRecord_ = false;
+    bool keepsFields_ = false;
+    // A string, a number, or the end of a record.
+    std::vector<std::variant<QString, int, std::monostate>> fields_;
 };
 
 // Reads the fields of a record file one by one, in the written order and with the written types.
@@ -27,6 +40,8 @@ private:
 class RecordReader {
 public:
     explicit RecordReader(QString text);
+    // The bytes of a file, read as every data file is.
+    static RecordReader ofFile(const QByteArray& bytes);
 
     QString string();
     // A field that holds no number gives the fallback.
@@ -43,11 +58,14 @@ public:
     qsizetype longestString() const { return longest_; }
 
 private:
+    // A text known to hold only text characters is not looked through again.
+    RecordReader(QString text, bool onlyText);
     void skipBlanks();
     void passSeparator();
     QString rawField();
     qsizetype nextSeparator(qsizetype from) const;
     bool closesField(qsizetype quote) const;
+    bool onlyBlanksFrom(qsizetype from) const;
 
     QString text_;
     qsizetype pos_ = 0;

@@ -1,5 +1,6 @@
 #include "Windows1252.h"
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 
 namespace zt {
@@ -13,6 +14,37 @@ constexpr std::array<char16_t, 32> HighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 const QByteArray ByteOrderMark("\xEF\xBB\xBF");
+
+// The character of every byte, and whether it is a text character: a file decodes by looking up.
+constexpr std::array<char16_t, 256> CharacterOfByte = [] {
+    std::array<char16_t, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b)
+        table[b] = b >= 0x80 && b <= 0x9F && HighControls[b - 0x80] != 0 ? HighControls[b - 0x80] : char16_t(b);
+    return table;
+}();
+constexpr std::array<bool, 256> TextByte = [] {
+    std::array<bool, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b)
+        table[b] = isTextCharacter(CharacterOfByte[b]);
+    return table;
+}();
+
+// Every byte is one character: the text is written in place, a whole file at a time, and whether it
+// is all text is found out on the way, so that no reader has to look through megabytes again.
+QString decode(const QByteArray& bytes, bool* onlyText)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    bool allText = true;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        *to++ = CharacterOfByte[b];
+        allText &= TextByte[b];
+    }
+    if (onlyText)
+        *onlyText = allText;
+    return out;
+}
 
 // The byte of a character, or -1 when Windows-1252 has none for it.
 int byteOf(char16_t u)
@@ -55,17 +87,7 @@ QByteArray encodeWindows1252(const QString& text)
     return out;
 }
 
-QString decodeWindows1252(const QByteArray& bytes)
-{
-    // Every byte is one character: the text is written in place, a whole file at a time.
-    QString out(bytes.size(), Qt::Uninitialized);
-    char16_t* to = reinterpret_cast<char16_t*>(out.data());
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *to++ = b >= 0x80 && b <= 0x9F && HighControls[b - 0x80] != 0 ? HighControls[b - 0x80] : char16_t(b);
-    }
-    return out;
-}
+QString decodeWindows1252(const QByteArray& bytes) { return decode(bytes, nullptr); }
 
 QByteArray encodeFileText(const QString& text)
 {
@@ -76,14 +98,17 @@ QByteArray encodeFileText(const QString& text)
     return ByteOrderMark + text.toUtf8();
 }
 
-QString decodeFileText(const QByteArray& bytes)
+QString decodeFileText(const QByteArray& bytes, bool* onlyText)
 {
     if (!bytes.startsWith(ByteOrderMark))
-        return decodeWindows1252(bytes);
+        return decode(bytes, onlyText);
     // A second mark after the first is the text's own first character; a cut last character is
     // damage like any other byte that is no UTF-8.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-    return utf8(QByteArrayView(bytes).sliced(ByteOrderMark.size()));
+    const QString text = utf8(QByteArrayView(bytes).sliced(ByteOrderMark.size()));
+    if (onlyText)
+        *onlyText = std::all_of(text.begin(), text.end(), [](QChar c) { return isTextCharacter(c.unicode()); });
+    return text;
 }
 
 } // namespace zt

@@ -4,7 +4,6 @@
 #include "platform/Colour.h"
 #include "platform/Pictures.h"
 #include "registry/WindowNames.h"
-#include <QFont>
 #include <QWidget>
 #include <algorithm>
 
@@ -85,13 +84,6 @@ const EditorDesign Grade12EditorDesign{
                      QStringLiteral("Bemerkungen1.Txt"), QStringLiteral("Bemerkungen2.Txt"), QStringLiteral("Versetzung1.Txt"),
                      QStringLiteral("Versetzung2.Txt"), QStringLiteral("Zwischentexte.Txt")},
 };
-
-void useArial(TextBox& box)
-{
-    QFont font = box.widget()->font();
-    font.setFamily(QStringLiteral("Arial"));
-    box.widget()->setFont(font);
-}
 } // namespace
 
 GSAenderung12::GSAenderung12() : TextBlockEditor(WindowNames::Grade12Editor, Grade12EditorDesign)
@@ -118,7 +110,7 @@ void GSAenderung12::createControls()
     Label1.setCaption(QStringLiteral("Eingabefenster zur Änderung der Textbausteine"));
     Label1.move(240, 150, 6900, 450);
     AddClassHeader(Text29);
-    Text29.forEach([](int, TextBox& box) { useArial(box); });
+    Text29.forEach([](int, TextBox& box) { box.setFontFace(Faces::ArialMetrics); });
     Command8.move(11100, 120, 600, 500);
     Command8.setPicture(Pictures::Help());
     Command8.Click = [this] { Command8_Click(); };
@@ -203,7 +195,7 @@ void GSAenderung12::layOutArea(int area)
         for (int b = 0; b < groups[g].boxes; ++b, ++index, top += Grid.rowStep) {
             TextBox& box = boxes.add(index, frame);
             box.move(left, top, Grid.boxWidth, Grid.boxHeight);
-            useArial(box);
+            box.setFontFace(Faces::ArialMetrics);
         }
         top += groups[g].labelRows * Grid.rowStep + Grid.groupGap;
     }

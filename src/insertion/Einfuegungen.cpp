@@ -122,7 +122,7 @@ void Einfuegungen::showPlaceholderRows(std::span<const PlaceholderRow> rows)
     if (Placeholders.count == 0)
         return;
     // The filler blanks line up the descriptions only where every character is as wide as a blank.
-    List1.setFixedPitchFont();
+    List1.setFontFace(Faces::FixedPitch);
     List1.addItem(Placeholders.tokens[0] + QString(12, QLatin1Char(' ')) + Placeholders.descriptions[0] + CrLf);
     List1.addItem(QString(27, QLatin1Char('_')) + CrLf);
     for (const PlaceholderRow& row : rows)

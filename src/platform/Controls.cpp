@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHelpEvent>
@@ -30,8 +29,6 @@ constexpr Colour Black = 0x000000;
 // The caption or text of a disabled control, on the control's own back colour.
 constexpr Colour GrayText = 0x808080;
 constexpr int RowTextRole = Qt::UserRole + 1;
-constexpr const char* OwnerProperty = "zt_control";
-
 // The caption of a button of each kind.
 template <class B>
 WrappingCaption<B>* wrapping(QWidget* w)
@@ -43,7 +40,6 @@ WrappingCaption<B>* wrapping(QWidget* w)
 Control::Control(QWidget* widget, Colour backColor, Colour foreColor)
     : widget_(widget), backColourGiven_(backColor == Colours::White), backColor_(backColor), foreColor_(foreColor)
 {
-    widget_->setProperty(OwnerProperty, QVariant::fromValue(static_cast<void*>(this)));
     applyColours();
     // A control made in a window not yet on screen appears with it; showing it at once would
     // measure its text for a size that its placement replaces anyway.
@@ -70,7 +66,8 @@ Control::~Control()
 
 Control* Control::owning(const QWidget* widget)
 {
-    return widget ? static_cast<Control*>(widget->property(OwnerProperty).value<void*>()) : nullptr;
+    const auto* owned = dynamic_cast<const ControlWidget*>(widget);
+    return owned ? &owned->control() : nullptr;
 }
 
 void Control::handOverFocusedEdit(const QWidget* widget)
@@ -172,13 +169,7 @@ void Control::setFontSize(double points)
     widget_->setFont(f);
 }
 
-void Control::setFixedPitchFont()
-{
-    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setPointSizeF(widget_->font().pointSizeF());
-    f.setBold(widget_->font().bold());
-    widget_->setFont(f);
-}
+void Control::setFontFace(FontFace face) { widget_->setFont(fontOf(face, widget_->font())); }
 
 void Control::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 bool Control::hasFocus() const { return widget_->hasFocus(); }
@@ -186,11 +177,11 @@ bool Control::hasFocus() const { return widget_->hasFocus(); }
 // --- CommandButton
 
 namespace {
-QPushButton* makeButton(ControlEvents& events, QWidget* parent)
+QPushButton* makeButton(Control& control, QWidget* parent)
 {
-    auto* b = new HookedWidget<WrappingCaption<QPushButton>>(events, parent);
+    auto* b = new HookedWidget<WrappingCaption<QPushButton>>(control, parent);
     b->clickFromSignal = true;
-    QObject::connect(b, &QPushButton::clicked, b, [b, &events] { raiseUserClick(b, events); });
+    QObject::connect(b, &QPushButton::clicked, b, [b, &control] { raiseUserClick(b, control); });
     return b;
 }
 } // namespace
@@ -216,9 +207,9 @@ void CommandButton::setPicture(const QIcon& picture)
 // --- Label
 
 namespace {
-QLabel* makeLabel(ControlEvents& events, QWidget* parent)
+QLabel* makeLabel(Control& control, QWidget* parent)
 {
-    auto* l = new HookedWidget<QLabel>(events, parent);
+    auto* l = new HookedWidget<QLabel>(control, parent);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setTextFormat(Qt::PlainText);
@@ -267,17 +258,17 @@ private:
     }
 };
 
-QWidget* makeTextBox(ControlEvents& events, QWidget* parent, bool multiLine)
+QWidget* makeTextBox(Control& control, QWidget* parent, bool multiLine)
 {
     if (multiLine) {
-        auto* e = new HookedWidget<QPlainTextEdit>(events, parent);
+        auto* e = new HookedWidget<QPlainTextEdit>(control, parent);
         // Tab moves on to the next control, as in any form: a tab character has no place in a report.
         e->setTabChangesFocus(true);
-        QObject::connect(e, &QPlainTextEdit::textChanged, e, [&events] { if (events.Change) events.Change(); });
+        QObject::connect(e, &QPlainTextEdit::textChanged, e, [&control] { if (control.Change) control.Change(); });
         return e;
     }
-    auto* e = new LineBox(events, parent);
-    QObject::connect(e, &QLineEdit::textChanged, e, [&events] { if (events.Change) events.Change(); });
+    auto* e = new LineBox(control, parent);
+    QObject::connect(e, &QLineEdit::textChanged, e, [&control] { if (control.Change) control.Change(); });
     return e;
 }
 } // namespace
@@ -448,11 +439,11 @@ void TextBox::insertAtCursor(const QString& text)
 // --- OptionButton
 
 namespace {
-QRadioButton* makeOption(ControlEvents& events, QWidget* parent)
+QRadioButton* makeOption(Control& control, QWidget* parent)
 {
-    auto* r = new HookedWidget<WrappingCaption<QRadioButton>>(events, parent);
+    auto* r = new HookedWidget<WrappingCaption<QRadioButton>>(control, parent);
     r->clickFromSignal = true;
-    QObject::connect(r, &QRadioButton::clicked, r, [r, &events] { raiseUserClick(r, events); });
+    QObject::connect(r, &QRadioButton::clicked, r, [r, &control] { raiseUserClick(r, control); });
     return r;
 }
 } // namespace
@@ -491,11 +482,11 @@ void OptionButton::setValue(bool on)
 // --- CheckBox
 
 namespace {
-QCheckBox* makeCheck(ControlEvents& events, QWidget* parent)
+QCheckBox* makeCheck(Control& control, QWidget* parent)
 {
-    auto* c = new HookedWidget<WrappingCaption<QCheckBox>>(events, parent);
+    auto* c = new HookedWidget<WrappingCaption<QCheckBox>>(control, parent);
     c->clickFromSignal = true;
-    QObject::connect(c, &QCheckBox::clicked, c, [c, &events] { raiseUserClick(c, events); });
+    QObject::connect(c, &QCheckBox::clicked, c, [c, &control] { raiseUserClick(c, control); });
     return c;
 }
 } // namespace
@@ -518,13 +509,13 @@ void CheckBox::setValue(bool ticked) { static_cast<QCheckBox*>(widget())->setChe
 // --- ComboBox
 
 namespace {
-QComboBox* makeCombo(ControlEvents& events, QWidget* parent)
+QComboBox* makeCombo(Control& control, QWidget* parent)
 {
-    auto* c = new HookedWidget<QComboBox>(events, parent);
+    auto* c = new HookedWidget<QComboBox>(control, parent);
     c->clickFromSignal = true;
-    QObject::connect(c, &QComboBox::currentIndexChanged, c, [&events] {
-        if (events.Click)
-            events.Click();
+    QObject::connect(c, &QComboBox::currentIndexChanged, c, [&control] {
+        if (control.Click)
+            control.Click();
     });
     return c;
 }
@@ -570,18 +561,18 @@ QString ComboBox::text() const
 namespace {
 class ListWidget : public HookedWidget<QListWidget> {
 public:
-    ListWidget(ControlEvents& events, QWidget* parent) : HookedWidget<QListWidget>(events, parent)
+    ListWidget(Control& control, QWidget* parent) : HookedWidget<QListWidget>(control, parent)
     {
         clickFromSignal = true;
         // A click on the row already chosen is a click as well.
-        connect(this, &QListWidget::currentRowChanged, this, [this, &events](int row) {
+        connect(this, &QListWidget::currentRowChanged, this, [this, &control](int row) {
             changedByPress_ = true;
-            if (row >= 0 && events.Click)
-                events.Click();
+            if (row >= 0 && control.Click)
+                control.Click();
         });
-        connect(this, &QListWidget::itemClicked, this, [this, &events] {
-            if (!changedByPress_ && !inDoubleClick_ && events.Click)
-                events.Click();
+        connect(this, &QListWidget::itemClicked, this, [this, &control] {
+            if (!changedByPress_ && !inDoubleClick_ && control.Click)
+                control.Click();
             changedByPress_ = false;
         });
     }
@@ -762,7 +753,7 @@ void PictureBox::clearPicture()
 
 // --- Line
 
-Line::Line(ControlParent& parent) : Control(new QFrame(parent.area()), Colours::Red, Colours::Red)
+Line::Line(ControlParent& parent) : Control(new HookedWidget<QFrame>(*this, parent.area()), Colours::Red, Colours::Red)
 {
     // A line may be drawn across other controls; clicks go through it to them.
     widget()->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,5 +1,6 @@
 #pragma once
 #include "Colour.h"
+#include "Look.h"
 #include <QIcon>
 #include <QPointer>
 #include <QString>
@@ -77,8 +78,8 @@ public:
     void setFontBold(bool bold);
     double fontSize() const;
     void setFontSize(double points);
-    // The system's fixed-pitch font, in the control's size and weight: blanks line up columns.
-    void setFixedPitchFont();
+    // The face in the control's size and weight.
+    void setFontFace(FontFace face);
 
     void setFocus();
     bool hasFocus() const;

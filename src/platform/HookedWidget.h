@@ -39,16 +39,27 @@ inline void raiseUserClick(const QWidget* clicked, ControlEvents& events)
         events.Click();
 }
 
+// The control a widget belongs to, found from the widget alone.
+class ControlWidget {
+public:
+    explicit ControlWidget(Control& control) : control_(control) {}
+    virtual ~ControlWidget() = default;
+    Control& control() const { return control_; }
+
+private:
+    Control& control_;
+};
+
 // A Qt widget that hands its raw events to the control that owns it.
 template <class W>
-class HookedWidget : public W {
+class HookedWidget : public W, public ControlWidget {
     // Lists and combos whose choice a wheel would change.
     static constexpr bool turnsByWheel = std::is_base_of_v<QComboBox, W> || std::is_base_of_v<QAbstractItemView, W>;
 
 public:
     template <class... Args>
-    explicit HookedWidget(ControlEvents& events, Args&&... args)
-        : W(std::forward<Args>(args)...), events_(events)
+    explicit HookedWidget(Control& control, Args&&... args)
+        : W(std::forward<Args>(args)...), ControlWidget(control)
     {
         // The wheel takes no focus: it would change the choice without the teacher meaning to.
         if constexpr (turnsByWheel)
@@ -71,9 +82,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override
     {
         const int original = keyCodeOf(e);
-        if (original >= 0 && events_.KeyPress) {
+        if (original >= 0 && this->control().KeyPress) {
             int key = original;
-            events_.KeyPress(key);
+            this->control().KeyPress(key);
             if (key == 0) {
                 e->accept();
                 return;
@@ -108,15 +119,15 @@ protected:
 
     void raiseGotFocus(const QFocusEvent* e)
     {
-        if (countsAsFocusChange(e) && events_.GotFocus)
-            events_.GotFocus();
+        if (countsAsFocusChange(e) && this->control().GotFocus)
+            this->control().GotFocus();
     }
 
     void focusOutEvent(QFocusEvent* e) override
     {
         W::focusOutEvent(e);
-        if (countsAsFocusChange(e) && events_.LostFocus)
-            events_.LostFocus();
+        if (countsAsFocusChange(e) && this->control().LostFocus)
+            this->control().LostFocus();
     }
 
     void mouseReleaseEvent(QMouseEvent* e) override
@@ -129,7 +140,7 @@ protected:
         // The click is this control's alone: it must not reach the frame or window around it.
         e->accept();
         if (!endsDoubleClick && e->button() == Qt::LeftButton)
-            raiseUserClick(this, events_);
+            raiseUserClick(this, this->control());
     }
 
     void mouseDoubleClickEvent(QMouseEvent* e) override
@@ -145,8 +156,8 @@ protected:
         if (e->button() != Qt::LeftButton)
             return;
         inDoubleClick_ = true;
-        if (events_.DblClick)
-            events_.DblClick();
+        if (this->control().DblClick)
+            this->control().DblClick();
     }
 
     // From the double-click until the release that ends it.
@@ -170,8 +181,6 @@ private:
                 this->insertPlainText(text);
         }
     }
-
-    ControlEvents& events_;
 };
 
 } // namespace zt

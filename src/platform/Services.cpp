@@ -1,13 +1,9 @@
 #include "Services.h"
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QUrl>
 
 namespace zt {
 
@@ -72,23 +68,6 @@ public:
     QString text() const override { return QGuiApplication::clipboard()->text(); }
 };
 
-// No shell is involved: the document is one argument, whatever characters its name holds. Where the
-// desktop has no application for it, the office suite is asked directly.
-class Desktop : public DesktopService {
-public:
-    bool open(const QString& absolutePath) override
-    {
-        if (QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath)))
-            return true;
-        for (const char* name : {"soffice", "libreoffice", "lowriter"}) {
-            const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
-            if (!program.isEmpty())
-                return QProcess::startDetached(program, {absolutePath});
-        }
-        return false;
-    }
-};
-
 class SystemClock : public ClockService {
 public:
     QDate today() const override { return QDate::currentDate(); }
@@ -141,7 +120,7 @@ void installReal()
     install(std::make_unique<QtMessageBox>());
     install(makeRealInputBox());
     install(std::make_unique<QtClipboard>());
-    install(std::make_unique<Desktop>());
+    install(makeRealDesktop());
     install(std::make_unique<SystemClock>());
     install(std::make_unique<QtApplication>());
 }

@@ -2,6 +2,7 @@
 #include "core/ShortDate.h"
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace zt {
@@ -54,30 +55,22 @@ public:
     virtual QString text() const = 0;
 };
 
-// What became of a command line of the windows.
-struct Launch {
-    enum Outcome {
-        Opened,     // handed to the application that opens the document
-        Told,       // the teacher was told why nothing opens
-        NotStarted, // nothing could open the document
-    };
-    Outcome outcome = Opened;
-    QString document; // the document meant, absolute
-};
-
-// Carries out a word-processor command line of the windows without waiting.
+// Carries out a word-processor command line of the windows without waiting. When no application
+// could open its document, at once or once the opener has given up, nothingOpened gets the
+// document; every other problem the launcher tells the teacher itself.
 class LauncherService {
 public:
+    using NothingOpened = std::function<void(const QString& document)>;
     virtual ~LauncherService() = default;
-    virtual Launch run(const QString& commandLine) = 0;
+    virtual void run(const QString& commandLine, NothingOpened nothingOpened) = 0;
 };
 
 class DesktopService {
 public:
     virtual ~DesktopService() = default;
-    // Opens a document in the application the desktop uses for it, without waiting; false when
-    // nothing could open it.
-    virtual bool open(const QString& absolutePath) = 0;
+    // Opens a document in the application the desktop uses for it, else in the office suite,
+    // without waiting; nothingOpened runs when neither could open it, at once or later.
+    virtual void open(const QString& absolutePath, std::function<void()> nothingOpened) = 0;
 };
 
 class ClockService {
@@ -113,6 +106,8 @@ void install(std::unique_ptr<ApplicationService> service);
 void installReal();
 // Qt's input dialog, as installReal installs it.
 std::unique_ptr<InputBoxService> makeRealInputBox();
+// The desktop's opener and the office suite, as installReal installs them.
+std::unique_ptr<DesktopService> makeRealDesktop();
 } // namespace Services
 
 int MsgBox(const QString& prompt, int style = 0, const QString& title = QString());

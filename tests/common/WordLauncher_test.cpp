@@ -3,12 +3,51 @@
 #include "OfficeDocuments.h"
 #include "TestProgram.h"
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <ostream>
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace zt;
 
 namespace {
 
 const QString ReviewCommand = QStringLiteral("Winword.exe daten\\worddaten\\Anzeigetext.doc /mAnzeigetext");
+
+// Stands in for the desktop's opener and the office suite: scripts in a folder that is the whole
+// PATH while the object lives. Each writes the arguments it got beside itself and exits with the
+// code given.
+class FakeOpeners {
+public:
+    FakeOpeners() : path_(qgetenv("PATH")) { qputenv("PATH", QFile::encodeName(folder_.path())); }
+    ~FakeOpeners() { qputenv("PATH", path_); }
+
+    void add(const QString& name, int exitCode)
+    {
+        QFile script(folder_.filePath(name));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.arguments\"\nexit %1\n")
+                         .arg(exitCode)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+    }
+
+    // The arguments a script got, or nothing while it has not run.
+    QStringList argumentsOf(const QString& name) const
+    {
+        QFile arguments(folder_.filePath(name + QStringLiteral(".arguments")));
+        if (!arguments.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(arguments.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray path_;
+};
 
 // The program's own launcher, with the desktop's opening recorded.
 class WordLauncherTest : public test::TestProgram {
@@ -62,6 +101,57 @@ TEST_F(WordLauncherTest, WhenNothingCanOpenAMadeDocumentTheTeacherGetsThePathOfW
         ASSERT_FALSE(messages->shown().empty());
         EXPECT_TRUE(messages->shown().back().prompt.endsWith(QStringLiteral("Dokument:\r\n") + nativePath(c.document)))
             << messages->shown().back().prompt.toStdString();
+    }
+}
+
+// The desktop's opener may start and then find no application for the document; the office suite is
+// asked next, and when that is missing or fails too the teacher is told. Nobody waits: the opener's
+// end arrives while the program goes on.
+TEST_F(WordLauncherTest, WhenTheOpenerFindsNoApplicationTheOfficeSuiteIsAskedAndThenTheTeacherTold)
+{
+    constexpr int Missing = -1;
+    const struct {
+        int opener; // exit code, or Missing
+        int office;
+        bool openerAsked;
+        bool officeAsked;
+        bool told;
+    } cases[] = {
+        {3, Missing, true, false, true}, {4, 1, true, true, true},  {3, 0, true, true, false},
+        {0, 0, true, false, false},      {Missing, 0, false, true, false}, {Missing, Missing, false, false, true},
+    };
+    const QString document = path(QStringLiteral("Texte/Hilfe1.odt"));
+    writeBytes(QStringLiteral("Texte/Hilfe1.odt"), "odt");
+    Services::install(Services::makeRealDesktop());
+    const QString opener = QStringLiteral("xdg-open");
+    const QString office = QStringLiteral("soffice");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "opener " << c.opener << ", office suite " << c.office);
+        FakeOpeners openers;
+        if (c.opener != Missing)
+            openers.add(opener, c.opener);
+        if (c.office != Missing)
+            openers.add(office, c.office);
+        messages->clearShown();
+        if (c.told)
+            messages->expect(QStringLiteral("Das Textverarbeitungsprogramm konnte nicht gestartet werden."));
+        RunWordCommand(QStringLiteral("Winword.exe Texte\\Hilfe1.doc"));
+        if (c.opener != Missing) {
+            EXPECT_TRUE(messages->shown().empty()) << "the click waited for the opener";
+        }
+        if (c.told) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->shown().empty(); }, 60000));
+            EXPECT_TRUE(messages->shown().back().prompt.endsWith(QStringLiteral("Dokument:\r\n")
+                                                                 + nativePath(QStringLiteral("Texte/Hilfe1.odt"))));
+        } else {
+            const QString lastAsked = c.officeAsked ? office : opener;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !openers.argumentsOf(lastAsked).isEmpty(); }, 60000));
+            QTest::qWait(300);
+            EXPECT_TRUE(messages->shown().empty());
+        }
+        const QStringList oneArgument{QStringLiteral("1"), document};
+        EXPECT_EQ(openers.argumentsOf(opener), c.openerAsked ? oneArgument : QStringList());
+        EXPECT_EQ(openers.argumentsOf(office), c.officeAsked ? oneArgument : QStringList());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/RecordFile.h"
 #include "core/Windows1252.h"
 #include "ProgramFolderTest.h"
+#include <functional>
 
 using namespace zt;
 
@@ -12,6 +13,28 @@ TEST(RecordFile, WriterFollowsTheRecordFormat)
     w.integer(1).string(QStringLiteral("3a")).string(QString()).string(QStringLiteral("sagt \"hallo\"")).integer(-5).endRecord();
     w.integer(2).endRecord();
     EXPECT_EQ(w.text(), QStringLiteral("1,\"3a\",\"\",\"sagt 'hallo'\",-5\r\n2\r\n"));
+}
+
+// A window remembers what it saved as kept fields: equal exactly when the same fields were given in
+// the same records.
+TEST(RecordFile, KeptFieldsAreEqualExactlyWhenTheSameFieldsWereGiven)
+{
+    auto kept = [](const std::function<void(RecordWriter&)>& give) {
+        RecordWriter w = RecordWriter::keepingFields();
+        give(w);
+        return w;
+    };
+    const RecordWriter saved = kept([](RecordWriter& w) { w.integer(1).string(QStringLiteral("Anna")).endRecord().integer(2); });
+    EXPECT_EQ(saved, kept([](RecordWriter& w) { w.integer(1).string(QStringLiteral("Anna")).endRecord().integer(2); }));
+    const std::function<void(RecordWriter&)> others[] = {
+        [](RecordWriter& w) { w.integer(1).string(QStringLiteral("Anne")).endRecord().integer(2); },
+        [](RecordWriter& w) { w.integer(1).string(QStringLiteral("Anna")).endRecord().integer(3); },
+        [](RecordWriter& w) { w.integer(1).string(QStringLiteral("Anna")).integer(2); },
+        [](RecordWriter& w) { w.string(QStringLiteral("1")).string(QStringLiteral("Anna")).endRecord().integer(2); },
+    };
+    for (const auto& give : others)
+        EXPECT_NE(saved, kept(give));
+    EXPECT_EQ(saved.text(), QString());
 }
 
 TEST(RecordFile, TextsSurviveARoundTrip)
@@ -92,6 +115,28 @@ TEST(RecordFile, BytesThatAreNoUtf8InAUtf8FileMarkItDamagedAndAreDropped)
     EXPECT_EQ(r.integer(), 2);
     EXPECT_EQ(r.string(), QStringLiteral("Łukasz"));
     EXPECT_TRUE(r.damaged());
+}
+
+// A file's bytes are looked through once, while they are decoded; what they hold reads as from the
+// decoded text: every byte that is no text marks the file damaged and is dropped, any other is kept.
+TEST(RecordFile, AFileReadFromItsBytesReadsAsItsDecodedText)
+{
+    QList<QByteArray> files;
+    for (int b = 0; b < 256; ++b)
+        files << QByteArray("1,\"a") + char(b) + QByteArray("b\",\"c\"\r\n");
+    files << QByteArray("\xEF\xBB\xBF" "1,\"\xC5\x9E" "ahin\"\r\n") << QByteArray("\xEF\xBB\xBF" "1,\"\xC2\x85\"\r\n")
+          << QByteArray("\xEF\xBB\xBF" "1,\"\xC5\x81ukasz\xC3\"\r\n");
+    for (const QByteArray& file : files) {
+        RecordReader fromBytes = RecordReader::ofFile(file);
+        RecordReader fromText(decodeFileText(file));
+        EXPECT_EQ(fromBytes.integer(), fromText.integer()) << file.toHex().toStdString();
+        while (!fromText.atEnd())
+            EXPECT_EQ(fromBytes.string(), fromText.string()) << file.toHex().toStdString();
+        EXPECT_TRUE(fromBytes.atEnd());
+        EXPECT_EQ(fromBytes.damaged(), fromText.damaged()) << file.toHex().toStdString();
+    }
+    EXPECT_FALSE(RecordReader::ofFile(files['x']).damaged());
+    EXPECT_TRUE(RecordReader::ofFile(files[0x81]).damaged());
 }
 
 TEST(RecordFile, NumberedRecordsLandInTheSlotOfThePreviousNumber)

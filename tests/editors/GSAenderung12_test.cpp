@@ -10,7 +10,7 @@
 #include "TestProgram.h"
 #include "User.h"
 #include <QFile>
-#include <QFont>
+#include <QFontInfo>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -374,10 +374,11 @@ TEST_F(Grade12EditorTest, LeadInsAreRedAndTheMultipleChoiceBoxesBlue)
                                 : array == 8 && i >= 2 && i <= 9 ? Colour(0xFFFFC0)
                                                                  : Colours::White;
             EXPECT_EQ(box.backColor(), back);
-            EXPECT_EQ(box.widget()->font().family(), QStringLiteral("Arial"));
+            EXPECT_EQ(QFontInfo(box.widget()->font()).family(), QStringLiteral("Liberation Sans"));
         });
     }
-    w.Text29.forEach([](int i, TextBox& box) { EXPECT_EQ(box.widget()->font().family(), QStringLiteral("Arial")) << i; });
+    w.Text29.forEach(
+        [](int i, TextBox& box) { EXPECT_EQ(QFontInfo(box.widget()->font()).family(), QStringLiteral("Liberation Sans")) << i; });
     const int sizes[] = {16, 12, 33, 32, 33, 21, 27, 22};
     for (int array = 1; array <= 8; ++array)
         EXPECT_EQ(boxes(w, array).upperBound() + 1, sizes[array - 1]) << array;

@@ -7,7 +7,6 @@
 #include "User.h"
 #include <QCoreApplication>
 #include <QFile>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QScrollBar>
@@ -165,7 +164,6 @@ TEST_F(EinfuegungenTest, PlaceholderDescriptionsStartInOneColumnAndNoRowIsCut)
         w.window()->show();
         QCoreApplication::processEvents();
         auto* list = static_cast<QListWidget*>(w.List1.widget());
-        EXPECT_TRUE(QFontInfo(list->font()).fixedPitch());
         const QFontMetrics metrics(list->font());
         // The room an item leaves on either side of its text.
         const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;

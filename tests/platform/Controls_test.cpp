@@ -1,9 +1,11 @@
 #include "Looks.h"
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
+#include "platform/Look.h"
 #include "TestProgram.h"
 #include "User.h"
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QHelpEvent>
 #include <QListWidget>
@@ -501,6 +503,38 @@ TEST_F(ControlsTest, ColoursAndTwipsAreKeptAsTheWindowsGiveThem)
     EXPECT_EQ(form.Command1.left(), 1500);
     EXPECT_EQ(form.Command1.width(), 3000);
     EXPECT_EQ(form.Command1.widget()->width(), 200);
+}
+
+// The windows were laid out in the families the install scripts provide: a machine or desktop that
+// prefers other fonts must not change what the controls draw in.
+TEST_F(ControlsTest, ControlsDrawInTheNamedFacesWhateverTheMachinePrefers)
+{
+    QApplication::setFont(QFont(QStringLiteral("Noto Sans"), 12));
+    useProgramLook();
+    Sample sample;
+    sample.Label1.setFontBold(true);
+    sample.Label1.setFontSize(11);
+    sample.List1.setFontBold(true);
+    sample.List1.setFontFace(Faces::FixedPitch);
+    sample.Text1.setFontFace(Faces::ArialMetrics);
+    struct Case {
+        const Control& control;
+        QString family;
+        double points;
+        bool bold;
+    };
+    const Case cases[] = {
+        {sample.Command1, QStringLiteral("DejaVu Sans"), 9, false},
+        {sample.Label1, QStringLiteral("DejaVu Sans"), 11, true},
+        {sample.List1, QStringLiteral("DejaVu Sans Mono"), 9, true},
+        {sample.Text1, QStringLiteral("Liberation Sans"), 9, false},
+    };
+    for (const Case& c : cases) {
+        const QFontInfo shown(c.control.widget()->font());
+        EXPECT_EQ(shown.family(), c.family);
+        EXPECT_EQ(c.control.fontSize(), c.points) << c.family.toStdString();
+        EXPECT_EQ(shown.bold(), c.bold) << c.family.toStdString();
+    }
 }
 
 TEST_F(ControlsTest, SparseControlArrays)

@@ -42,16 +42,18 @@ QString ScriptedInputBox::ask(const QString& prompt, const QString& title, const
     return a;
 }
 
-Launch RecordingLauncher::run(const QString& commandLine)
+void RecordingLauncher::run(const QString& commandLine, NothingOpened nothingOpened)
 {
     commandLines << commandLine;
-    return {succeeds ? Launch::Opened : Launch::NotStarted, document};
+    if (!succeeds)
+        nothingOpened(document);
 }
 
-bool RecordingDesktop::open(const QString& absolutePath)
+void RecordingDesktop::open(const QString& absolutePath, std::function<void()> nothingOpened)
 {
     opened << absolutePath;
-    return succeeds;
+    if (!succeeds)
+        nothingOpened();
 }
 
 } // namespace zt::test

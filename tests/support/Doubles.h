@@ -59,7 +59,7 @@ private:
 
 class RecordingLauncher : public LauncherService {
 public:
-    Launch run(const QString& commandLine) override;
+    void run(const QString& commandLine, NothingOpened nothingOpened) override;
     QStringList commandLines;
     bool succeeds = true;
     QString document; // what a run names
@@ -67,7 +67,7 @@ public:
 
 class RecordingDesktop : public DesktopService {
 public:
-    bool open(const QString& absolutePath) override;
+    void open(const QString& absolutePath, std::function<void()> nothingOpened) override;
     QStringList opened;
     bool succeeds = true;
 };
