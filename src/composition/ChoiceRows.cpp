@@ -1,4 +1,5 @@
 #include "ChoiceRows.h"
+#include <utility>
 
 namespace zt {
 
@@ -14,6 +15,18 @@ void placeWithin(int bottom, const std::function<int(int mostLines)>& place)
         if (place(most) <= bottom)
             return;
     place(1);
+}
+
+void PendingPlacement::place(int area)
+{
+    if (pending_.erase(area))
+        place_(area);
+}
+
+void PendingPlacement::placeAll()
+{
+    for (int area : std::exchange(pending_, {}))
+        place_(area);
 }
 
 } // namespace zt

@@ -2,6 +2,8 @@
 #include "platform/ControlArray.h"
 #include <algorithm>
 #include <functional>
+#include <set>
+#include <utility>
 
 namespace zt {
 
@@ -32,5 +34,21 @@ int placeRows(const ControlArray<T>& choices, int left, int top, int width, int 
 // up to a few lines each: `place` lays them all out with at most that many lines per caption and
 // gives where they end. Captions cut short show their rest as the tool tip.
 void placeWithin(int bottom, const std::function<int(int mostLines)>& place);
+
+// The areas of a window whose choices wait to be laid out: their captions changed since they
+// last were. Captions change in turns (every caption of the window, then a pupil's sentences), and
+// a layout measures them all: it is worth doing once they are final and about to be seen.
+class PendingPlacement {
+public:
+    explicit PendingPlacement(std::function<void(int area)> place) : place_(std::move(place)) {}
+    void captionsChanged(int area) { pending_.insert(area); }
+    // Lays the area out if it waits.
+    void place(int area);
+    void placeAll();
+
+private:
+    std::function<void(int area)> place_;
+    std::set<int> pending_;
+};
 
 } // namespace zt

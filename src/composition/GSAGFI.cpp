@@ -50,7 +50,7 @@ void GSAGFI::SetCaptions()
         Option4.forEach([this](int k, OptionButton& b) { b.setCaption(Blocks.promotion.cell(k, HalfYear)); });
     }
     for (int area = 0; area < Areas; ++area)
-        PlaceChoices(area);
+        ChoicesToPlace.captionsChanged(area);
     UpdateNewButton();
 }
 
@@ -89,6 +89,7 @@ void GSAGFI::Combo1_Click()
     BuildPictureNames();
     ShowStudentPicture();
     BuildAgSentence();
+    ChoicesToPlace.placeAll();
     ShowTexts();
     for (int area = 0; area < Areas; ++area)
         Locked[area][CurrentPupil] = AreaBox(area).text().isEmpty() ? 0 : 1;

@@ -1,4 +1,5 @@
 #pragma once
+#include "ChoiceRows.h"
 #include "CompositionWindow.h"
 #include "core/Grade34Blocks.h"
 #include <array>
@@ -131,6 +132,8 @@ private:
         std::array<int, 5> check5{};
     };
     PerPupil<Choices> ChoiceMemory{};
+    // The club sentences complete the captions once a pupil is chosen; before, no area shows.
+    PendingPlacement ChoicesToPlace{[this](int area) { PlaceChoices(area); }};
 };
 
 } // namespace zt

@@ -20,7 +20,7 @@ void GSAGFI::BuildAgSentence()
 {
     Option6(0).setCaption(zt::BuildAgSentence(FirstName(), ClubNames(CurrentPupil)));
     Option6(1).setCaption(BuildAgHeading(ClubNames(CurrentPupil)));
-    PlaceChoices(0);
+    ChoicesToPlace.captionsChanged(0);
 }
 
 void GSAGFI::RememberSelections()

@@ -184,7 +184,7 @@ void GSAGFI::createControls()
     LayCover(Picture2, Frame1, Command1(2));
 }
 
-// Laid out once the captions are read and anew whenever they change, since they decide how many
+// Laid out once a pupil is chosen and anew whenever captions change, since they decide how many
 // lines each choice takes.
 void GSAGFI::PlaceChoices(int area)
 {

@@ -133,6 +133,7 @@ void Kompetenzen::ResetAreaButtons()
 
 void Kompetenzen::ShowAreaFrame()
 {
+    ChoicesToPlace.place(CurrentArea);
     for (int area = 0; area < Areas; ++area) {
         Frame1(area).setVisible(area == CurrentArea);
         Text1(area).setVisible(BoxesShownWith(area) == BoxesShownWith(CurrentArea));

@@ -1,4 +1,5 @@
 #pragma once
+#include "ChoiceRows.h"
 #include "CompositionWindow.h"
 #include "core/CompetenceBlocks.h"
 #include <array>
@@ -131,6 +132,8 @@ private:
     // Each group in a box of its own, so that a choice in one leaves the others of its area alone.
     std::vector<std::unique_ptr<Frame>> GroupBoxes;
     std::map<int, Frame*> GroupBoxOf;
+    // An area is laid out when it shows: only then are its captions final and seen.
+    PendingPlacement ChoicesToPlace{[this](int area) { PlaceChoices(area); }};
 };
 
 } // namespace zt

@@ -30,7 +30,7 @@ void Kompetenzen::SetCaptions()
     for (int k = 0; k < 4; ++k)
         Check1(k).setCaption(Blocks.cell(BlockSource::Sports, SportsRows[k]));
     for (int area = 0; area < Areas; ++area)
-        PlaceChoices(area);
+        ChoicesToPlace.captionsChanged(area);
 }
 
 void Kompetenzen::SetAreaLabels()
@@ -48,7 +48,7 @@ void Kompetenzen::SetAreaLabels()
 void Kompetenzen::BuildAgSentence()
 {
     Check2(0).setCaption(zt::BuildAgSentence(Pupils.Slots[CurrentPupil].FirstName, ClubNames(CurrentPupil)));
-    PlaceChoices(RemarksArea);
+    ChoicesToPlace.captionsChanged(RemarksArea);
 }
 
 void Kompetenzen::RecordPart(int group, int Index)

@@ -132,10 +132,8 @@ void Kompetenzen::createControls()
                   {11, &Label11}, {12, &Label12}, {13, &Label13}, {14, &Label14}, {15, &Label15}, {17, &Label17},
                   {18, &Label18}, {19, &Label19}, {20, &Label20}, {21, &Label21}, {22, &Label22}, {23, &Label23},
                   {24, &Label24}, {25, &Label25}, {26, &Label26}, {27, &Label27}};
-    for (int area = 0; area < Areas; ++area) {
+    for (int area = 0; area < Areas; ++area)
         MakeAreaChoices(area);
-        PlaceChoices(area);
-    }
     for (auto& [number, group] : OptionGroups) {
         const int g = number;
         group->Click = [this, g](int i) {
@@ -202,7 +200,7 @@ void Kompetenzen::MakeAreaChoices(int area)
     }
 }
 
-// Laid out anew whenever captions change, since they decide how many lines each choice takes.
+// Laid out anew after captions change, since they decide how many lines each choice takes.
 void Kompetenzen::PlaceChoices(int area)
 {
     placeWithin(FrameInnerBottom, [this, area](int mostLines) {

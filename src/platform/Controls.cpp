@@ -40,7 +40,13 @@ WrappingCaption<B>* wrapping(QWidget* w)
 Control::Control(QWidget* widget, Colour backColor, Colour foreColor)
     : widget_(widget), backColourGiven_(backColor == Colours::White), backColor_(backColor), foreColor_(foreColor)
 {
-    applyColours();
+    // In the colours of the control it sits in, a control shows that control's palette: the
+    // hundreds of choices in a window's frames share one instead of each resolving a copy.
+    const Control* around = owning(widget_->parentWidget());
+    if (around && around->backColor_ == backColor_ && around->foreColor_ == foreColor_)
+        applyBackgroundFill();
+    else
+        applyColours();
     // A control made in a window not yet on screen appears with it; showing it at once would
     // measure its text for a size that its placement replaces anyway.
     if (widget_->parentWidget() && widget_->parentWidget()->isVisible())
@@ -129,9 +135,22 @@ const QPalette& paletteOf(Colour back, Colour fore)
 
 void Control::applyColours()
 {
+    // The controls inside that share this control's palette keep their own colours.
+    for (QObject* child : widget_->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (const Control* inside = w && !w->testAttribute(Qt::WA_SetPalette) ? owning(w) : nullptr)
+            w->setPalette(paletteOf(inside->backColor_, inside->foreColor_));
+    }
     widget_->setPalette(paletteOf(backColor_, foreColor_));
-    // Until a colour is given, a control shows the window's background.
-    widget_->setAutoFillBackground(backColourGiven_);
+    applyBackgroundFill();
+}
+
+// Until a colour is given, a control shows the window's background. Only a change is set: setting
+// it at all gives the widget data it otherwise does without.
+void Control::applyBackgroundFill()
+{
+    if (widget_->autoFillBackground() != backColourGiven_)
+        widget_->setAutoFillBackground(backColourGiven_);
 }
 
 void Control::setLeft(int twips) { move(twips, top(), width(), height()); }

@@ -89,6 +89,7 @@ protected:
 
 private:
     void applyColours();
+    void applyBackgroundFill();
 
     QPointer<QWidget> widget_;
     // Kept as given: pixels would round them.

@@ -177,6 +177,20 @@ TEST_F(GSAGFITest, SupportAndClubSentences)
     EXPECT_EQ(w.Text1.text(), QStringLiteral("Arbeitsgemeinschaft: '\?\?\?\?\?'."));
 }
 
+// The club sentence of the pupil chosen next takes the lines it needs while its area shows.
+TEST_F(GSAGFITest, TheRowOfTheClubSentenceGrowsForThePupilChosenNext)
+{
+    useSmallClass();
+    writeTwoClubMembers(QStringLiteral("3b"));
+    GSAGFI& w = openAt(0, 0);
+    const int oneLine = w.Option6(0).height();
+    User::chooseItem(w.Combo1, 1);
+    EXPECT_TRUE(w.Frame1.visible());
+    EXPECT_GT(w.Option6(0).height(), oneLine);
+    EXPECT_TRUE(test::showsWholeText(w.Option6(0)));
+    EXPECT_TRUE(test::readable(w.window()));
+}
+
 TEST_F(GSAGFITest, InterestsAndSports)
 {
     useSmallClass();

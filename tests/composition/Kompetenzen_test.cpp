@@ -304,6 +304,20 @@ TEST_F(KompetenzenTest, CaptionsFromTheFilesShowTheirAmpersand)
     EXPECT_TRUE(shortcutMark(w.Check2(0)).isEmpty());
 }
 
+// The club sentence of the pupil chosen next takes the lines it needs while the remarks show.
+TEST_F(KompetenzenTest, TheRowOfTheClubSentenceGrowsForThePupilChosenNext)
+{
+    useSmallClass();
+    writeTwoClubMembers(QStringLiteral("2b"));
+    Kompetenzen& w = openAt(0, 7);
+    const int oneLine = w.Check2(0).height();
+    User::chooseItem(w.Combo1, 1);
+    EXPECT_TRUE(w.Frame1(7).visible());
+    EXPECT_GT(w.Check2(0).height(), oneLine);
+    EXPECT_TRUE(test::showsWholeText(w.Check2(0)));
+    EXPECT_TRUE(test::readable(w.window()));
+}
+
 TEST_F(KompetenzenTest, LocksFollowTheTexts)
 {
     useSmallClass();

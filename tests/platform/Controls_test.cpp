@@ -505,6 +505,33 @@ TEST_F(ControlsTest, ColoursAndTwipsAreKeptAsTheWindowsGiveThem)
     EXPECT_EQ(form.Command1.widget()->width(), 200);
 }
 
+// A frame that takes a colour of its own leaves the colours of the controls in it, and of those in
+// a frame within it, as they were.
+TEST_F(ControlsTest, AControlInAFrameKeepsItsColoursWhenTheFrameChangesItsOwn)
+{
+    class Framed : public Form {
+    public:
+        Framed() : Form(QStringLiteral("Framed")) {}
+        Frame Frame1{*this, QStringLiteral("Rahmen")};
+        OptionButton Option1{Frame1, QStringLiteral("Wahl")};
+        Frame Frame2{static_cast<ControlParent&>(Frame1)};
+        CheckBox Check1{Frame2, QStringLiteral("Haken")};
+        Label Label1{Frame2, QStringLiteral("Kategorie")};
+    } framed;
+    const QColor buttonFace(0xE0, 0xE0, 0xE0);
+    framed.Frame2.setForeColor(0x0000FF);
+    framed.Frame1.setBackColor(0xC0FFC0);
+    EXPECT_EQ(framed.Frame1.widget()->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xC0));
+    const std::initializer_list<const Control*> inside = {&framed.Option1, &framed.Frame2, &framed.Check1, &framed.Label1};
+    for (const Control* c : inside) {
+        EXPECT_EQ(c->widget()->palette().color(QPalette::Button), buttonFace);
+        EXPECT_EQ(c->widget()->palette().color(QPalette::Base), buttonFace);
+        const QColor text = c == &framed.Frame2 ? QColor(0xFF, 0, 0) : QColor(Qt::black);
+        EXPECT_EQ(c->widget()->palette().color(QPalette::WindowText), text);
+    }
+    EXPECT_EQ(framed.Label1.widget()->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(0x80, 0x80, 0x80));
+}
+
 // The windows were laid out in the families the install scripts provide: a machine or desktop that
 // prefers other fonts must not change what the controls draw in.
 TEST_F(ControlsTest, ControlsDrawInTheNamedFacesWhateverTheMachinePrefers)

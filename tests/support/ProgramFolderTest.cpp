@@ -62,6 +62,18 @@ void ProgramFolderTest::writeNamedBlocks(const QString& name, const QString& pre
     writeFile(QStringLiteral("Daten/") + name, text);
 }
 
+void ProgramFolderTest::writeTwoClubMembers(const QString& className)
+{
+    const QString clubs[4] = {QStringLiteral("Schach für Fortgeschrittene und Turnierspieler"),
+                              QStringLiteral("Theater und Darstellendes Spiel mit Aufführung"),
+                              QStringLiteral("Naturforscher im Schulgarten und am Schulteich"),
+                              QStringLiteral("Musik und Bewegung in der Gruppe mit Instrumenten")};
+    writeFile(QStringLiteral("Daten/Namen.Txt"),
+              QStringLiteral("1,\"%1\",\"Meier\",\"Anna\",\"w\",\"05.03.2017\",\"Chor\",\"\",\"\",\"\",\"Ort\"\r\n"
+                             "2,\"%1\",\"Kaya\",\"Emre\",\"m\",\"11.11.2016\",\"%2\",\"%3\",\"%4\",\"%5\",\"Ort\"\r\n")
+                  .arg(className, clubs[0], clubs[1], clubs[2], clubs[3]));
+}
+
 void ProgramFolderTest::replaceCell(const QString& relativePath, const QString& shipped, const QString& text)
 {
     const QString quoted = QLatin1Char('"') + shipped + QLatin1Char('"');

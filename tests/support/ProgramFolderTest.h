@@ -24,6 +24,9 @@ protected:
     // A block file in Daten whose every cell names itself: "sp1r0" is row 0 of column 1 of the
     // prefix "sp"; a file of one column has "sp0".
     void writeNamedBlocks(const QString& name, const QString& prefix, int columns, int rows);
+    // The pupil list of a class of two: Anna in one club, Emre in four whose long names make his
+    // club sentence several lines long.
+    void writeTwoClubMembers(const QString& className);
     // The cell of a block file that holds `shipped` holds `text` instead.
     void replaceCell(const QString& relativePath, const QString& shipped, const QString& text);
     QByteArray readBytes(const QString& relativePath) const;
