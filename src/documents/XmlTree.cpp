@@ -1,7 +1,6 @@
 #include "XmlTree.h"
 #include <QHash>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 namespace zt {
 
@@ -138,74 +137,132 @@ qsizetype writtenSize(const XmlElement& e)
     return size;
 }
 
-// Writes with qualified names of known prefixes, which spares the writer a search of its namespaces
-// for every element and attribute; a namespace without a prefix is left to the writer.
+// What the character becomes in the written text: a null string where it stands as it is, a
+// reference, or an empty string where XML 1.0 cannot hold it at all (a tree read from a file has
+// none; a text put together from the pupils' files might). An attribute keeps its tabs and line ends
+// only as references: a reader would make blanks of them.
+QLatin1String referenceFor(char16_t u, bool inAttribute)
+{
+    switch (u) {
+    case u'<': return QLatin1String("&lt;");
+    case u'>': return QLatin1String("&gt;");
+    case u'&': return QLatin1String("&amp;");
+    case u'\r': return QLatin1String("&#13;");
+    case u'"': return inAttribute ? QLatin1String("&quot;") : QLatin1String();
+    case u'\t': return inAttribute ? QLatin1String("&#9;") : QLatin1String();
+    case u'\n': return inAttribute ? QLatin1String("&#10;") : QLatin1String();
+    default:
+        return u < 0x20 || u == 0xFFFE || u == 0xFFFF || QChar::isSurrogate(u) ? QLatin1String("") : QLatin1String();
+    }
+}
+
+// Writes the part straight into text, every element with the prefix of its namespace: a general
+// writer spends most of its time looking namespaces up and escaping character by character, and
+// the reports are hundreds of kilobytes of it.
 class PartWriter {
 public:
-    PartWriter(QString* out, const QXmlStreamNamespaceDeclarations& namespaces) : w_(out)
-    {
-        for (const QXmlStreamNamespaceDeclaration& d : namespaces)
-            prefixes_.insert(d.namespaceUri().toString(), d.prefix().toString() + QLatin1Char(':'));
-    }
+    explicit PartWriter(QString& out) : out_(out) {}
 
     void write(const XmlPart& part)
     {
+        QXmlStreamNamespaceDeclarations declared = part.namespaces;
+        for (const QXmlStreamNamespaceDeclaration& d : declared)
+            prefixes_.insert(d.namespaceUri().toString(), d.prefix().toString() + QLatin1Char(':'));
+        // A namespace the root does not declare gets a prefix of its own there.
+        part.root.forEachElement([&](const XmlElement& e) {
+            declare(e.ns, declared);
+            for (const XmlAttribute& a : e.attributes)
+                declare(a.ns, declared);
+        });
         start(part.root);
-        for (const QXmlStreamNamespaceDeclaration& d : part.namespaces)
-            w_.writeAttribute(QStringLiteral("xmlns:") + d.prefix().toString(), d.namespaceUri().toString());
+        for (const QXmlStreamNamespaceDeclaration& d : declared) {
+            out_ += QLatin1String(" xmlns:");
+            out_ += d.prefix();
+            out_ += QLatin1String("=\"");
+            escaped(d.namespaceUri(), true);
+            out_ += QLatin1Char('"');
+        }
         rest(part.root);
-        w_.writeEndDocument();
     }
 
 private:
-    void element(const XmlElement& e)
+    void declare(const QString& ns, QXmlStreamNamespaceDeclarations& declared)
     {
-        if (e.isText()) {
-            w_.writeCharacters(e.text);
+        if (ns.isEmpty() || prefixes_.contains(ns))
             return;
-        }
-        start(e);
-        rest(e);
+        const QString prefix = QStringLiteral("ns%1").arg(declared.size() + 1);
+        declared.append(QXmlStreamNamespaceDeclaration(prefix, ns));
+        prefixes_.insert(ns, prefix + QLatin1Char(':'));
+    }
+
+    void qualifiedName(const QString& ns, const QString& name)
+    {
+        if (!ns.isEmpty())
+            out_ += prefixes_.value(ns);
+        out_ += name;
     }
 
     void start(const XmlElement& e)
     {
-        const auto prefix = prefixes_.constFind(e.ns);
-        if (prefix == prefixes_.constEnd())
-            e.children.empty() ? w_.writeEmptyElement(e.ns, e.name) : w_.writeStartElement(e.ns, e.name);
-        else
-            e.children.empty() ? w_.writeEmptyElement(*prefix + e.name) : w_.writeStartElement(*prefix + e.name);
+        out_ += QLatin1Char('<');
+        qualifiedName(e.ns, e.name);
     }
 
     void rest(const XmlElement& e)
     {
         for (const XmlAttribute& a : e.attributes) {
-            const auto prefix = prefixes_.constFind(a.ns);
-            if (a.ns.isEmpty())
-                w_.writeAttribute(a.name, a.value);
-            else if (prefix == prefixes_.constEnd())
-                w_.writeAttribute(a.ns, a.name, a.value);
-            else
-                w_.writeAttribute(*prefix + a.name, a.value);
+            out_ += QLatin1Char(' ');
+            qualifiedName(a.ns, a.name);
+            out_ += QLatin1String("=\"");
+            escaped(a.value, true);
+            out_ += QLatin1Char('"');
         }
-        if (e.children.empty())
+        if (e.children.empty()) {
+            out_ += QLatin1String("/>");
             return;
-        for (const XmlElement& c : e.children)
-            element(c);
-        w_.writeEndElement();
+        }
+        out_ += QLatin1Char('>');
+        for (const XmlElement& c : e.children) {
+            if (c.isText()) {
+                escaped(c.text, false);
+            } else {
+                start(c);
+                rest(c);
+            }
+        }
+        out_ += QLatin1String("</");
+        qualifiedName(e.ns, e.name);
+        out_ += QLatin1Char('>');
     }
 
-    QXmlStreamWriter w_;
+    void escaped(QStringView text, bool inAttribute)
+    {
+        qsizetype plain = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                ++i;
+                continue;
+            }
+            const QLatin1String reference = referenceFor(text[i].unicode(), inAttribute);
+            if (reference.isNull())
+                continue;
+            out_ += text.sliced(plain, i - plain);
+            out_ += reference;
+            plain = i + 1;
+        }
+        out_ += text.sliced(plain);
+    }
+
+    QString& out_;
     QHash<QString, QString> prefixes_;
 };
 } // namespace
 
 QByteArray writeXml(const XmlPart& part)
 {
-    // Written as text first: the writer is slow on a device, fast on a string.
     QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     out.reserve(writtenSize(part.root) + 4096);
-    PartWriter(&out, part.namespaces).write(part);
+    PartWriter(out).write(part);
     return out.toUtf8();
 }
 
