@@ -41,15 +41,24 @@ std::vector<Replacement> replacementsFor(PlaceholderSet set, const PlaceholderVa
 // (and from looping); the next pass finds a placeholder that a value holds or that a replacement
 // forms with its neighbours. Built anew rather than replaced in place, which would move the rest of
 // a long text once for every placeholder.
+// A text holds few "<", and finding the next one is far quicker than searching for a whole word.
+qsizetype indexOf(const QString& text, QLatin1String placeholder, qsizetype from)
+{
+    for (qsizetype at = text.indexOf(QLatin1Char('<'), from); at >= 0; at = text.indexOf(QLatin1Char('<'), at + 1))
+        if (QStringView(text).sliced(at).startsWith(placeholder))
+            return at;
+    return -1;
+}
+
 bool replaceEvery(QString& text, QLatin1String placeholder, const QString& value)
 {
-    qsizetype at = text.indexOf(placeholder);
+    qsizetype at = indexOf(text, placeholder, 0);
     if (at < 0)
         return false;
     QString replaced;
     replaced.reserve(text.size());
     qsizetype from = 0;
-    for (; at >= 0; at = text.indexOf(placeholder, from)) {
+    for (; at >= 0; at = indexOf(text, placeholder, from)) {
         replaced += QStringView(text).sliced(from, at - from);
         replaced += value;
         from = at + placeholder.size();
