@@ -94,12 +94,20 @@ std::optional<XmlPart> parseXml(const QByteArray& bytes)
     QXmlStreamReader reader(bytes);
     XmlPart part;
     std::vector<XmlElement*> open;
+    // A part names a handful of namespaces thousands of times: each is kept once.
+    std::vector<QString> namespaces;
+    auto shared = [&namespaces](QStringView ns) {
+        for (const QString& known : namespaces)
+            if (known == ns)
+                return known;
+        return namespaces.emplace_back(ns.toString());
+    };
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
-            XmlElement element(reader.namespaceUri().toString(), reader.name().toString());
+            XmlElement element(shared(reader.namespaceUri()), reader.name().toString());
             for (const QXmlStreamAttribute& a : reader.attributes())
-                element.attributes.push_back({a.namespaceUri().toString(), a.name().toString(), a.value().toString()});
+                element.attributes.push_back({shared(a.namespaceUri()), a.name().toString(), a.value().toString()});
             if (open.empty()) {
                 part.namespaces = reader.namespaceDeclarations();
                 part.root = std::move(element);
@@ -188,18 +196,29 @@ public:
 private:
     void declare(const QString& ns, QXmlStreamNamespaceDeclarations& declared)
     {
-        if (ns.isEmpty() || prefixes_.contains(ns))
+        if (ns.isEmpty() || !prefixOf(ns).isEmpty())
             return;
         const QString prefix = QStringLiteral("ns%1").arg(declared.size() + 1);
         declared.append(QXmlStreamNamespaceDeclaration(prefix, ns));
         prefixes_.insert(ns, prefix + QLatin1Char(':'));
+        lastPrefix_ = prefixes_.value(ns);
     }
 
     void qualifiedName(const QString& ns, const QString& name)
     {
         if (!ns.isEmpty())
-            out_ += prefixes_.value(ns);
+            out_ += prefixOf(ns);
         out_ += name;
+    }
+
+    // Most names share their namespace's text with the one before: compared by place first.
+    const QString& prefixOf(const QString& ns)
+    {
+        if (ns.constData() != lastNs_.constData() && ns != lastNs_) {
+            lastNs_ = ns;
+            lastPrefix_ = prefixes_.value(ns);
+        }
+        return lastPrefix_;
     }
 
     void start(const XmlElement& e)
@@ -255,6 +274,8 @@ private:
 
     QString& out_;
     QHash<QString, QString> prefixes_;
+    QString lastNs_;
+    QString lastPrefix_;
 };
 } // namespace
 
