@@ -12,7 +12,6 @@ using namespace zt;
 
 namespace {
 
-const QString ReportsMacro = QStringLiteral("Winword.exe ZeugnisseSchreiben.doc /mZeugnisseSchreiben");
 const QString RebuildQuestion = QStringLiteral("Die Zeugnisse werden mit dem Programm 'Word' neu erstellt.");
 const QString SaveNotice = QStringLiteral("Vergessen Sie nicht, die Änderungen in Word zu speichern");
 
@@ -44,7 +43,7 @@ TEST_F(ClassReportsTest, TheStartPageMakesTheReportsOfAGradeTwoClassAndOpensThem
 TEST_F(ClassReportsTest, AGradeFourClassGetsItsThreeAreasWithSupportBeforeTheRemarks)
 {
     useClass(QStringLiteral("4a"));
-    const test::PrintedDocument printed = makeAndPrint(ReportsMacro, QStringLiteral("4aZeugnisse41.odt"));
+    const test::PrintedDocument printed = makeAndPrint(test::ReportsMacro, QStringLiteral("4aZeugnisse41.odt"));
     // The store keeps support and clubs first; the report shows the interests before them.
     const std::vector<PrintedReport> reports = expectReports(printed, test::Grade34Headings, {0, 1, 3, 2, 4});
     EXPECT_FALSE(flat(printed.text()).contains(QStringLiteral("Sprechen und Zuhören")));
@@ -73,22 +72,22 @@ TEST_F(ClassReportsTest, EveryEditedVersionOfTheReportsIsKept)
     const QString reports = QStringLiteral("2bZeugnisse21.odt");
     const QString copy = QStringLiteral("2bZeugnisse21 09.12.2026.odt");
     writeBytes(reports, "bearbeitet");
-    RunWordCommand(ReportsMacro);
+    RunWordCommand(test::ReportsMacro);
     EXPECT_EQ(readBytes(copy), QByteArray("bearbeitet"));
     EXPECT_TRUE(readBytes(reports).startsWith("PK"));
 
-    RunWordCommand(ReportsMacro);
+    RunWordCommand(test::ReportsMacro);
     EXPECT_EQ(readBytes(copy), QByteArray("bearbeitet"));
     EXPECT_FALSE(fileExists(QStringLiteral("2bZeugnisse21 09.12.2026 (2).odt")));
 
     writeBytes(reports, "wieder bearbeitet");
-    RunWordCommand(ReportsMacro);
+    RunWordCommand(test::ReportsMacro);
     EXPECT_EQ(readBytes(copy), QByteArray("bearbeitet"));
     EXPECT_EQ(readBytes(QStringLiteral("2bZeugnisse21 09.12.2026 (2).odt")), QByteArray("wieder bearbeitet"));
 
     writeBytes(reports, "bearbeitet");
     clock->date = QDate(2026, 12, 10);
-    RunWordCommand(ReportsMacro);
+    RunWordCommand(test::ReportsMacro);
     EXPECT_EQ(readBytes(QStringLiteral("2bZeugnisse21 10.12.2026.odt")), QByteArray("bearbeitet"));
     EXPECT_EQ(desktop->opened.size(), 4);
 }
@@ -99,7 +98,7 @@ TEST_F(ClassReportsTest, ReportsThatCannotBeWrittenAreToldAndTheOldOnesStay)
     writeBytes(QStringLiteral("2bZeugnisse21.odt"), "bearbeitet");
     Files::setWriteFailure([](const QString& p) { return p.endsWith(QLatin1String("2bZeugnisse21.odt")); });
     messages->expect(QStringLiteral("Die Datei 2bZeugnisse21.odt konnte nicht gespeichert werden"));
-    RunWordCommand(ReportsMacro);
+    RunWordCommand(test::ReportsMacro);
     EXPECT_EQ(readBytes(QStringLiteral("2bZeugnisse21.odt")), QByteArray("bearbeitet"));
     EXPECT_TRUE(desktop->opened.isEmpty());
 
@@ -107,7 +106,7 @@ TEST_F(ClassReportsTest, ReportsThatCannotBeWrittenAreToldAndTheOldOnesStay)
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("2bZeugnisse21 09.12.2026.odt"))));
     Files::setWriteFailure([](const QString& p) { return p.contains(QLatin1String("09.12.2026")); });
     messages->expect(QStringLiteral("Die Datei 2bZeugnisse21.odt konnte nicht nach 2bZeugnisse21 09.12.2026.odt kopiert werden"));
-    RunWordCommand(ReportsMacro);
+    RunWordCommand(test::ReportsMacro);
     Files::setWriteFailure(nullptr);
     EXPECT_EQ(readBytes(QStringLiteral("2bZeugnisse21.odt")), QByteArray("bearbeitet"));
     EXPECT_TRUE(desktop->opened.isEmpty());
@@ -119,7 +118,7 @@ TEST_F(ClassReportsTest, AMissingStoreIsToldAndTheReportsAreMadeWithoutItsTexts)
     useClass(QStringLiteral("2b"));
     ASSERT_TRUE(Files::remove(QStringLiteral("Daten\\12Speicher.txt")));
     messages->expect(QStringLiteral("Die Datei Daten\\12Speicher.txt ist nicht vorhanden"));
-    RunWordCommand(ReportsMacro);
+    RunWordCommand(test::ReportsMacro);
     EXPECT_EQ(desktop->opened, QStringList{path(QStringLiteral("2bZeugnisse21.odt"))});
 }
 
@@ -131,7 +130,7 @@ TEST_F(ClassReportsTest, AClassNameThatLeavesTheProgramFolderWritesNothing)
               QStringLiteral("1,\"../a\",\"Becker\",\"Lea\",\"w\",\"05.03.2018\",\"\",\"\",\"\",\"\",\"Ort\"\r\n"));
     const QString outside = path(QStringLiteral("../aZeugnisse01.odt"));
     messages->expect(QStringLiteral("Die Klasse '../a' beginnt nicht mit einer der Ziffern 1 bis 4."));
-    RunWordCommand(ReportsMacro);
+    RunWordCommand(test::ReportsMacro);
     EXPECT_TRUE(desktop->opened.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(outside));
     QFile::remove(outside);
@@ -144,13 +143,13 @@ TEST_F(ClassReportsTest, OnlyReportsEditedSinceTheyWereMadeGetACopyAlsoAfterARes
     useClass(QStringLiteral("2b"));
     const QString reports = QStringLiteral("2bZeugnisse21.odt");
     const QString copy = QStringLiteral("2bZeugnisse21 09.12.2026.odt");
-    RunWordCommand(ReportsMacro);
+    RunWordCommand(test::ReportsMacro);
     const QByteArray made = readBytes(reports);
     ASSERT_TRUE(made.startsWith("PK"));
 
     // Other data make other reports; still nothing of the teacher's was in the old ones.
     writeFile(QStringLiteral("Daten/12Speicher.txt"), QString());
-    RunWordCommand(ReportsMacro);
+    RunWordCommand(test::ReportsMacro);
     EXPECT_NE(readBytes(reports), made);
     EXPECT_FALSE(fileExists(copy));
 
@@ -160,7 +159,7 @@ TEST_F(ClassReportsTest, OnlyReportsEditedSinceTheyWereMadeGetACopyAlsoAfterARes
             e.data.replace("Lea Becker", "Lea Becker, von Hand ergänzt");
     const QByteArray edited = odfPackage(OdfTextMediaType, entries);
     writeBytes(reports, edited);
-    RunWordCommand(ReportsMacro);
+    RunWordCommand(test::ReportsMacro);
     EXPECT_EQ(readBytes(copy), edited);
     EXPECT_FALSE(fileExists(QStringLiteral("2bZeugnisse21 09.12.2026 (2).odt")));
 }
@@ -184,7 +183,7 @@ TEST_F(ClassReportsTest, UnusableValuesOfTheClassNameNoDocument)
         writeFile(QStringLiteral("Daten/Namen.Txt"),
                   QStringLiteral("1,\"%1\",\"Meyer\",\"Lea\",\"w\",\"05.03.2017\",\"\",\"\",\"\",\"\",\"Ort\"\r\n").arg(c.className));
         const QStringList before = QDir(path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        for (const QString& macro : {ReportsMacro, QStringLiteral("Winword.exe ZeugnislisteNeu.doc /mZeugnislisteNeu")}) {
+        for (const QString& macro : {test::ReportsMacro, QStringLiteral("Winword.exe ZeugnislisteNeu.doc /mZeugnislisteNeu")}) {
             messages->expect(c.told);
             RunWordCommand(macro);
         }

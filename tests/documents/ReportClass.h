@@ -12,6 +12,9 @@
 
 namespace zt::test {
 
+// How the start page asks for the reports.
+inline const QString ReportsMacro = QStringLiteral("Winword.exe ZeugnisseSchreiben.doc /mZeugnisseSchreiben");
+
 inline const QStringList Subjects = {QStringLiteral("Deutsch"), QStringLiteral("Mathematik"), QStringLiteral("Sachunterricht"),
                               QStringLiteral("Englisch"), QStringLiteral("Musik"),      QStringLiteral("Kunst"),
                               QStringLiteral("Sport"),   QStringLiteral("Religion")};

@@ -4,8 +4,6 @@ using namespace zt;
 
 namespace {
 
-const QString ReportsMacro = QStringLiteral("Winword.exe ZeugnisseSchreiben.doc /mZeugnisseSchreiben");
-
 // Classes with texts as long as teachers write them (600 to 1500 characters an area): the reports
 // run onto further pages and break there as a printed report does.
 class ReportPagesTest : public test::ReportClassTest {
@@ -24,7 +22,7 @@ protected:
 TEST_F(ReportPagesTest, AGradeFourClassOf33WithTeachersTextsBreaksLikePrintedReports)
 {
     useClass(QStringLiteral("4a"), 33, TeachersLength);
-    const test::PrintedDocument printed = makeAndPrint(ReportsMacro, QStringLiteral("4aZeugnisse41.odt"));
+    const test::PrintedDocument printed = makeAndPrint(test::ReportsMacro, QStringLiteral("4aZeugnisse41.odt"));
     const std::vector<PrintedReport> reports = expectReports(printed, test::Grade34Headings, {0, 1, 3, 2, 4});
     ASSERT_EQ(reports.size(), 33u);
     // The pupil without texts keeps to one page.
@@ -37,7 +35,7 @@ TEST_F(ReportPagesTest, AGradeFourClassOf33WithTeachersTextsBreaksLikePrintedRep
 TEST_F(ReportPagesTest, AGradeTwoClassOf22WithEveryAreaFilledBreaksLikePrintedReports)
 {
     useClass(QStringLiteral("2b"), 22, TeachersLength);
-    const test::PrintedDocument printed = makeAndPrint(ReportsMacro, QStringLiteral("2bZeugnisse21.odt"));
+    const test::PrintedDocument printed = makeAndPrint(test::ReportsMacro, QStringLiteral("2bZeugnisse21.odt"));
     const std::vector<PrintedReport> reports = expectReports(printed, test::Grade12Headings, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
     ASSERT_EQ(reports.size(), 22u);
     render(printed, reports, 0, QStringLiteral("Zeugnis-2b-Becker"));

@@ -11,7 +11,6 @@ using namespace zt;
 
 namespace {
 
-const QString ReportsMacro = QStringLiteral("Winword.exe ZeugnisseSchreiben.doc /mZeugnisseSchreiben");
 const QString Template = QStringLiteral("ZeugnisseSchreiben.ott");
 const QString Reports = QStringLiteral("3aZeugnisse31.odt");
 
@@ -82,7 +81,7 @@ TEST_F(ReportTemplateTest, AMissingOrDamagedTemplateIsToldAndTheReportsAreMadeIn
             writeBytes(Template, bytes);
         messages->expect(QStringLiteral("Die Vorlage der Zeugnisse ") + QDir::toNativeSeparators(path(Template)) + QLatin1Char(' ') + told);
         desktop->opened.clear();
-        RunWordCommand(ReportsMacro);
+        RunWordCommand(test::ReportsMacro);
         EXPECT_EQ(desktop->opened, QStringList{path(Reports)});
         EXPECT_TRUE(madeStyles().contains("style:name=\"Zeugnistext\""));
         EXPECT_EQ(messages->shown().size(), 1u);
@@ -106,7 +105,7 @@ TEST_F(ReportTemplateTest, StylesTheTemplateLacksComeFromTheBuiltInLookAndAreNam
     });
     messages->expect(QStringLiteral("In der Vorlage der Zeugnisse ") + QDir::toNativeSeparators(path(Template))
                      + QStringLiteral(" fehlen die Formatvorlagen „Bereichsüberschrift“, „Siegel“, Seitenvorlage „Folgeseite“."));
-    RunWordCommand(ReportsMacro);
+    RunWordCommand(test::ReportsMacro);
     EXPECT_EQ(messages->shown().size(), 1u);
     const std::optional<XmlPart> styles = parseXml(madeStyles());
     ASSERT_TRUE(styles);
@@ -148,7 +147,7 @@ TEST_F(ReportTemplateTest, TheLogoOfTheTemplatesHeaderGoesIntoEveryReport)
                 .set(odf::Xlink, QStringLiteral("type"), QStringLiteral("simple"));
         },
         {{QStringLiteral("Pictures/logo.png"), png.data()}});
-    RunWordCommand(ReportsMacro);
+    RunWordCommand(test::ReportsMacro);
     const test::PrintedDocument printed = test::printDocument(path(Reports));
     ASSERT_TRUE(printed.converted);
     test::renderFirstPage(printed, QStringLiteral("Zeugnis-Vorlage-mit-Logo.png"));
@@ -172,7 +171,7 @@ TEST_F(ReportTemplateTest, ATemplateSavedByTheWordProcessorServesAsItIs)
     ASSERT_FALSE(resaved.isEmpty());
     ASSERT_NE(resaved, readBytes(Template));
     writeBytes(Template, resaved);
-    RunWordCommand(ReportsMacro);
+    RunWordCommand(test::ReportsMacro);
     EXPECT_TRUE(messages->shown().empty());
     const test::PrintedDocument printed = test::printDocument(path(Reports));
     expectPagesOfReports(reportsOf(printed), {fullName(0), fullName(1), fullName(2)}, test::Grade34Headings, test::ClosingStart);
