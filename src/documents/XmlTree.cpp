@@ -198,7 +198,10 @@ private:
     {
         if (ns.isEmpty() || !prefixOf(ns).isEmpty())
             return;
-        const QString prefix = QStringLiteral("ns%1").arg(declared.size() + 1);
+        // A prefix the part does not use yet, whatever prefixes it brought.
+        QString prefix;
+        for (int n = declared.size() + 1; prefix.isEmpty() || prefixes_.key(prefix + QLatin1Char(':')) != QString(); ++n)
+            prefix = QStringLiteral("ns%1").arg(n);
         declared.append(QXmlStreamNamespaceDeclaration(prefix, ns));
         prefixes_.insert(ns, prefix + QLatin1Char(':'));
         lastPrefix_ = prefixes_.value(ns);

@@ -6,11 +6,14 @@ namespace zt {
 namespace {
 const QString TextNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
 const QString OwnNs = QStringLiteral("urn:example:own");
+const QString OtherNs = QStringLiteral("urn:example:other");
 
 XmlPart partWith(const QString& text, const QString& attributeValue)
 {
     XmlPart part;
     part.namespaces.append(QXmlStreamNamespaceDeclaration(QStringLiteral("text"), TextNs));
+    // Taken already, so the undeclared namespace below must get another.
+    part.namespaces.append(QXmlStreamNamespaceDeclaration(QStringLiteral("ns3"), OtherNs));
     part.root = XmlElement(TextNs, QStringLiteral("section"));
     XmlElement& p = part.root.add(TextNs, QStringLiteral("p"));
     p.set(TextNs, QStringLiteral("style-name"), attributeValue);
@@ -18,6 +21,7 @@ XmlPart partWith(const QString& text, const QString& attributeValue)
     // A namespace the root does not declare, as a school's template may bring one deeper down.
     part.root.add(OwnNs, QStringLiteral("mark")).set(OwnNs, QStringLiteral("id"), QStringLiteral("1"));
     part.root.add(TextNs, QStringLiteral("s"));
+    part.root.add(OtherNs, QStringLiteral("other"));
     return part;
 }
 } // namespace
@@ -45,6 +49,7 @@ TEST(XmlTreeTest, TextsAndAttributesReadBackAsWritten)
         ASSERT_TRUE(mark) << bytes.constData();
         EXPECT_EQ(mark->attribute(OwnNs, QStringLiteral("id")), QStringLiteral("1"));
         EXPECT_TRUE(read->root.child(TextNs, QStringLiteral("s")));
+        EXPECT_TRUE(read->root.child(OtherNs, QStringLiteral("other"))) << bytes.constData();
         EXPECT_EQ(bytes, writeXml(partWith(c.text, c.attribute)));
     }
 }
