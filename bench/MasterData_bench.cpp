@@ -112,7 +112,7 @@ void BM_SortFloor(benchmark::State& state)
         sorted.emplace_back(file, decodeFileText(readRaw(file)));
     for (auto _ : state) {
         StudentList list = students;
-        SortStudents(list);
+        sortStudents(list);
         benchmark::DoNotOptimize(list.Slots[0].Surname);
         for (const auto& [file, text] : sorted)
             Files::writeText(file, text);

@@ -31,14 +31,14 @@ public:
             texts += QStringLiteral("%1,\"2a\",\"Nachname%1\",\"Vorname%1\"").arg(n) + QStringLiteral(",\"%1\"").arg(text).repeated(8)
                    + QStringLiteral("\r\n");
         write(Grade12TextStore.path(), texts);
-        if (!MakeClassReports(Day))
+        if (!makeClassReports(Day))
             std::exit(1);
     }
     ~GradeTwoReports()
     {
         write(StudentsFile, names_);
         Files::remove(Reports);
-        Files::remove(DatedCopyOf(Reports, Day));
+        Files::remove(datedCopyOf(Reports, Day));
     }
 
 private:
@@ -51,7 +51,7 @@ void BM_MakeReports(benchmark::State& state)
 {
     const GradeTwoReports reports;
     for (auto _ : state)
-        benchmark::DoNotOptimize(MakeClassReports(Day));
+        benchmark::DoNotOptimize(makeClassReports(Day));
 }
 
 // What it cannot do without: the same parts of the package, packaged and written as durably,

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const StudentList list = loadStudents();
     if (list.Count < 0 || list.Count > PupilSlots)
         __builtin_trap();
-    LoadClassData();
+    loadClassData();
     fuzz::putInput(ClubListFile, data, size);
     loadClubList();
     fuzz::putInput(SibankPathFile, data, size);

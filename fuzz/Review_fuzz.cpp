@@ -29,13 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::putInput(files[i], reinterpret_cast<const std::uint8_t*>(fixed.constData()), static_cast<std::size_t>(fixed.size()));
         }
         fuzz::putInput(target, data, size);
-        const ReviewData review = LoadReviewData();
+        const ReviewData review = loadReviewData();
         if (review.Pupils.Count < 0 || review.Pupils.Count > PupilSlots)
             __builtin_trap();
-        const ReviewData reports = LoadReviewData(ReportBaseDataFields);
-        if (ClassReports(reports).size() > PupilSlots || ClassReportAttachments(reports).size() > PupilSlots)
+        const ReviewData reports = loadReviewData(ReportBaseDataFields);
+        if (classReports(reports).size() > PupilSlots || classReportAttachments(reports).size() > PupilSlots)
             __builtin_trap();
-        if (ClassReportList(LoadClassData()).rows.size() > PupilSlots)
+        if (classReportList(loadClassData()).rows.size() > PupilSlots)
             __builtin_trap();
     }
     return 0;

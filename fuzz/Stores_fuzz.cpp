@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::putInput(layout.store.path(), data, size);
         for (SlotRule rule : {SlotRule::ByNumber, SlotRule::ByOrder}) {
             PerPupil<QString> first;
-            ReadStore(layout.store, pupils, rule, KeyCheck::Surname, [&](RecordReader& r, int slot) {
+            readStore(layout.store, pupils, rule, KeyCheck::Surname, [&](RecordReader& r, int slot) {
                 QString text;
                 for (int i = 0; i < layout.texts; ++i)
                     text = r.string();

@@ -182,7 +182,7 @@ void GsStart::Form_Load()
 // The class, grade and half-year with all that shows them, from the files as they are now.
 void GsStart::LoadStartData()
 {
-    classData_ = LoadClassData();
+    classData_ = loadClassData();
     ShowTeacherPhoto();
     const BaseDataRecord& baseData = classData_.BaseData;
     Label1(0).setCaption(InfoCaptions[0] + QLatin1Char(' ') + classData_.ClassName);

@@ -12,7 +12,7 @@ bool InsertClipboardAtCaret(TextBox& box, GenderEnding ending)
     const QString clip = Clipboard::GetText();
     if (clip.isEmpty())
         return false;
-    box.setText(InsertAtCaret(box.text(), box.selectionEnd(), clip, ending));
+    box.setText(insertAtCaret(box.text(), box.selectionEnd(), clip, ending));
     return true;
 }
 

@@ -24,7 +24,7 @@ void ReplaceQuotesOnChange(TextBox& box)
     const QString text = box.text();
     if (!text.contains(QLatin1Char('"')))
         return;
-    box.setText(WithoutQuotes(text));
+    box.setText(withoutQuotes(text));
     MsgBox(QStringLiteral("Anführungszeichen, die Sie einfügen wollen, werden zur Programmsteuerung benötigt. "
                           "Sie werden in einfache Zeichen umgewandelt. Benutzen Sie diese doppelt, wenn sie "
                           "unbedingt benötigt werden."),

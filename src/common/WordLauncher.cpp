@@ -21,7 +21,7 @@ class DocumentLauncher : public LauncherService {
 public:
     void run(const QString& commandLine, NothingOpened nothingOpened) override
     {
-        const WordCommand command = ParseWordCommand(commandLine);
+        const WordCommand command = parseWordCommand(commandLine);
         if (!command.valid) {
             MsgBox(QStringLiteral("Dieser Aufruf nennt kein Dokument des Programmordners und wird nicht ausgeführt:\r\n%1")
                        .arg(commandLine),
@@ -29,7 +29,7 @@ public:
             return;
         }
         const PreparedDocument prepared =
-            PrepareDocument(command, {Clipboard::GetText(), Services::clock().today()});
+            prepareDocument(command, {Clipboard::GetText(), Services::clock().today()});
         switch (prepared.status) {
         case PreparedDocument::NoStandIn:
             MsgBox(QStringLiteral("Das Dokument '%1' kann dieses Programm noch nicht erstellen.").arg(command.macro),
@@ -43,7 +43,7 @@ public:
         const QString document = Files::resolve(prepared.document);
         if (!QFileInfo(document).isFile()) {
             MsgBox(QStringLiteral("Das Dokument gibt es noch nicht. %1\r\n\r\nEs wird hier abgelegt:\r\n%2")
-                       .arg(HowDocumentIsMade(prepared.document), QDir::toNativeSeparators(document)),
+                       .arg(howDocumentIsMade(prepared.document), QDir::toNativeSeparators(document)),
                    vbExclamation, QStringLiteral("Hinweis"));
             return;
         }

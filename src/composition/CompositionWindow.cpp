@@ -84,7 +84,7 @@ bool CompositionWindow::LeaveWithoutPupils()
 std::array<QString, 4> CompositionWindow::ClubNames(int slot) const
 {
     const StudentRecord& s = Pupils.Slots[slot];
-    return {QuotedClubName(s.Club1), QuotedClubName(s.Club2), QuotedClubName(s.Club3), QuotedClubName(s.Club4)};
+    return {quotedClubName(s.Club1), quotedClubName(s.Club2), quotedClubName(s.Club3), quotedClubName(s.Club4)};
 }
 
 void CompositionWindow::AddAreaStores(const PupilStore& texts, const PupilStore& locks)
@@ -143,12 +143,12 @@ void CompositionWindow::ShowStudentPicture()
 StoreReading CompositionWindow::ReadStoreFile(const PupilStore& store, SlotRule rule, KeyCheck check,
                                               const std::function<void(RecordReader&, int slot)>& readFields)
 {
-    const StoreReading reading = ReadStore(store, Pupils, rule, check, readFields);
+    const StoreReading reading = readStore(store, Pupils, rule, check, readFields);
     if (reading != StoreReading::Missing || !StoresWritable)
         return reading;
     for (const StoreFile& file : stores_)
         if (file.store.stem == store.stem)
-            WriteStore(file);
+            writeStore(file);
     return reading;
 }
 
@@ -175,15 +175,15 @@ void CompositionWindow::ResetStores()
     ClearStoredChoices();
     bool written = true;
     for (const StoreFile& file : stores_)
-        written = WriteStore(file) && written;
+        written = writeStore(file) && written;
     // Reading a store that could not be rewritten would only find the old difference again.
     if (written)
         LoadStore();
 }
 
-bool CompositionWindow::WriteStore(const StoreFile& file)
+bool CompositionWindow::writeStore(const StoreFile& file)
 {
-    const bool written = zt::WriteStore(file.store, Pupils, file.fields);
+    const bool written = zt::writeStore(file.store, Pupils, file.fields);
     StoresUnwritten = StoresUnwritten || !written;
     return written;
 }
@@ -192,7 +192,7 @@ std::vector<RecordWriter> CompositionWindow::KeptStores() const
 {
     std::vector<RecordWriter> kept;
     for (const StoreFile& file : stores_)
-        kept.push_back(StoreRecords(Pupils, file.fields, RecordWriter::keepingFields()));
+        kept.push_back(storeRecords(Pupils, file.fields, RecordWriter::keepingFields()));
     return kept;
 }
 
@@ -213,8 +213,8 @@ bool CompositionWindow::SaveAll()
     bool written = true;
     for (const StoreFile& file : stores_) {
         // A copy of a store that could not be written would only repeat the older file.
-        if (WriteStore(file))
-            BackupStore(file.store, Today());
+        if (writeStore(file))
+            backupStore(file.store, Today());
         else
             written = false;
     }

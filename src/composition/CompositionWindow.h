@@ -138,7 +138,7 @@ private:
     };
     void ResetStores();
     bool HoldsUnsavedInput() const;
-    bool WriteStore(const StoreFile& file);
+    bool writeStore(const StoreFile& file);
     // What saving now would write, kept as fields.
     std::vector<RecordWriter> KeptStores() const;
 

@@ -8,7 +8,7 @@ void GSAGFI::Form_Load()
     LoadNames();
     if (LeaveWithoutPupils())
         return;
-    Grade = GradeOfClass(ClassName);
+    Grade = gradeOfClass(ClassName);
     Label5.setCaption(ClassName);
     Command1(1).setBackColor(ColourTable[1]);
     Command1(1).setEnabled(true);

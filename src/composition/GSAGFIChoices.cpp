@@ -19,7 +19,7 @@ QStringList TickedCaptions(const ControlArray<CheckBox>& boxes)
 void GSAGFI::BuildAgSentence()
 {
     Option6(0).setCaption(zt::BuildAgSentence(FirstName(), ClubNames(CurrentPupil)));
-    Option6(1).setCaption(BuildAgHeading(ClubNames(CurrentPupil)));
+    Option6(1).setCaption(buildAgHeading(ClubNames(CurrentPupil)));
     ChoicesToPlace.captionsChanged(0);
 }
 
@@ -41,7 +41,7 @@ void GSAGFI::RememberSelections()
 
 void GSAGFI::Check1_Click(int)
 {
-    SupportPart[CurrentPupil] = ListSentence(Label7(0).caption(), TickedCaptions(Check1), Label7(1).caption());
+    SupportPart[CurrentPupil] = listSentence(Label7(0).caption(), TickedCaptions(Check1), Label7(1).caption());
     ComposeText1();
     ColourSelections();
 }
@@ -78,7 +78,7 @@ void GSAGFI::Check3_Click(int)
 void GSAGFI::Check2_Click(int)
 {
     RememberSelections();
-    DeviationPart[CurrentPupil] = ListSentence(Label9(0).caption(), TickedCaptions(Check2), Label9(1).caption());
+    DeviationPart[CurrentPupil] = listSentence(Label9(0).caption(), TickedCaptions(Check2), Label9(1).caption());
     ComposeText3();
     ColourSelections();
 }

@@ -44,7 +44,7 @@ void trimLines(BehaviourArea& blocks)
 {
     for (auto& column : blocks.lines)
         for (QString& line : column)
-            line = Trim(line);
+            line = trim(line);
 }
 } // namespace
 
@@ -239,8 +239,8 @@ void GsArbeitsverhalten::ClearOptionValue() { Option1(CurrentOption).setValue(fa
 
 void GsArbeitsverhalten::UpdateTextPresentFlags()
 {
-    LockFlagsFromTexts(AreaText[Av], Locked[Av], PupilCount);
-    LockFlagsFromTexts(AreaText[Sv], Locked[Sv], PupilCount);
+    lockFlagsFromTexts(AreaText[Av], Locked[Av], PupilCount);
+    lockFlagsFromTexts(AreaText[Sv], Locked[Sv], PupilCount);
 }
 
 void GsArbeitsverhalten::Command1_Click() { OpenArea(1); }
@@ -397,7 +397,7 @@ void GsArbeitsverhalten::ComposeAvText()
 {
     const StudentRecord& pupil = Pupils.Slots[CurrentPupil];
     AvParts[CurrentCategory] =
-        PartForLine(CurrentCategory, CurrentOption, AvBlocks.line(CurrentCategory + 1, CurrentOption), pupil.FirstName);
+        partForLine(CurrentCategory, CurrentOption, AvBlocks.line(CurrentCategory + 1, CurrentOption), pupil.FirstName);
     AreaText[Av][CurrentPupil] = zt::ComposeAvText(AvParts, AvChoices[CurrentPupil], pupil.FirstName, pupil.Gender);
 }
 
@@ -405,7 +405,7 @@ void GsArbeitsverhalten::ComposeSvText()
 {
     const StudentRecord& pupil = Pupils.Slots[CurrentPupil];
     SvParts[CurrentCategory] =
-        PartForLine(CurrentCategory, CurrentOption, SvBlocks.line(CurrentCategory + 1, CurrentOption), pupil.FirstName);
+        partForLine(CurrentCategory, CurrentOption, SvBlocks.line(CurrentCategory + 1, CurrentOption), pupil.FirstName);
     AreaText[Sv][CurrentPupil] = zt::ComposeSvText(SvParts, SvChoices[CurrentPupil], pupil.FirstName, pupil.Gender);
 }
 

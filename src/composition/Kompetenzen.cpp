@@ -23,7 +23,7 @@ void Kompetenzen::Form_Load()
     LoadNames();
     if (LeaveWithoutPupils())
         return;
-    Grade = GradeOfClass(ClassName);
+    Grade = gradeOfClass(ClassName);
     LoadTextBlocks();
     LoadStore();
     ShowAreaTexts();
@@ -205,7 +205,7 @@ void Kompetenzen::ClearCurrentEntry()
         for (ControlArray<CheckBox>* boxes : {&Check1, &Check2, &Check3})
             boxes->forEach([](int, CheckBox& b) { b.setValue(false); });
     } else {
-        for (const OptionGroupRule& rule : OptionGroupRules())
+        for (const OptionGroupRule& rule : optionGroupRules())
             if (rule.area == CurrentArea)
                 ClearGroup(rule.number);
     }

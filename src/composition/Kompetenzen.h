@@ -106,7 +106,7 @@ private:
     void ColourSelections();
     void RecordPart(int group, int Index);
     void ComposeInterests();
-    void ComposeAreaText(int area);
+    void composeAreaText(int area);
     void ComposeRemarks();
     void FinishComposition(int area, const QString& WorkText);
     Label* LeadLabel(int number) const;

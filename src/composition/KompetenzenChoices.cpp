@@ -18,15 +18,15 @@ constexpr int RemarksArea = 7;
 
 void Kompetenzen::SetCaptions()
 {
-    for (const OptionGroupRule& rule : OptionGroupRules()) {
+    for (const OptionGroupRule& rule : optionGroupRules()) {
         for (int i = rule.first; i <= rule.last; ++i) {
             const QString cell = Blocks.cell(rule.source, i - rule.first, rule.column);
-            OptionGroup(rule.number)(i).setCaption(rule.trimmed ? Trim(cell) : cell);
+            OptionGroup(rule.number)(i).setCaption(rule.trimmed ? trim(cell) : cell);
         }
     }
-    Check2(1).setCaption(Trim(Blocks.cell(BlockSource::Remarks, 0, 1)));
+    Check2(1).setCaption(trim(Blocks.cell(BlockSource::Remarks, 0, 1)));
     for (int k = 0; k < 8; ++k)
-        Check3(k).setCaption(Trim(Blocks.cell(BlockSource::Remarks, k, 2)));
+        Check3(k).setCaption(trim(Blocks.cell(BlockSource::Remarks, k, 2)));
     for (int k = 0; k < 4; ++k)
         Check1(k).setCaption(Blocks.cell(BlockSource::Sports, SportsRows[k]));
     for (int area = 0; area < Areas; ++area)
@@ -37,11 +37,11 @@ void Kompetenzen::SetAreaLabels()
 {
     if (CurrentArea == 0)
         Label3.setCaption(Pupils.Slots[CurrentPupil].FirstName);
-    for (const LeadInRule& rule : LeadInRules()) {
+    for (const LeadInRule& rule : leadInRules()) {
         if (rule.area != CurrentArea)
             continue;
         const QString row = Blocks.cell(BlockSource::LeadIns, Grade == 1 ? rule.rowInGrade1 : rule.row);
-        LeadLabel(rule.label)->setCaption(rule.trimmed ? Trim(row) : row);
+        LeadLabel(rule.label)->setCaption(rule.trimmed ? trim(row) : row);
     }
 }
 
@@ -53,7 +53,7 @@ void Kompetenzen::BuildAgSentence()
 
 void Kompetenzen::RecordPart(int group, int Index)
 {
-    const OptionGroupRule& rule = OptionGroupRuleOf(group);
+    const OptionGroupRule& rule = optionGroupRuleOf(group);
     const Label* lead = LeadLabel(rule.leadLabel);
     const bool sentenceOpen = !PartText[OpeningGroup][CurrentPupil].isEmpty();
     PartText[group][CurrentPupil] =
@@ -64,7 +64,7 @@ void Kompetenzen::RecordPart(int group, int Index)
 void Kompetenzen::OptionGroup_Click(int group, int Index)
 {
     RecordPart(group, Index);
-    ComposeAreaText(OptionGroupRuleOf(group).area);
+    composeAreaText(optionGroupRuleOf(group).area);
     ColourSelections();
 }
 
@@ -127,17 +127,17 @@ void Kompetenzen::Check3_Click(int Index)
 void Kompetenzen::ComposeInterests()
 {
     const int choice = ChoiceIndex[1][CurrentPupil];
-    InterestPart[CurrentPupil] = InterestSentence(Pupils.Slots[CurrentPupil].FirstName, Option1(choice).caption(), choice == 0);
+    InterestPart[CurrentPupil] = interestSentence(Pupils.Slots[CurrentPupil].FirstName, Option1(choice).caption(), choice == 0);
     FinishComposition(0, zt::ComposeInterests(InterestPart[CurrentPupil], SportsPart[CurrentPupil]));
 }
 
-void Kompetenzen::ComposeAreaText(int area)
+void Kompetenzen::composeAreaText(int area)
 {
     QStringList parts;
-    for (const OptionGroupRule& rule : OptionGroupRules())
+    for (const OptionGroupRule& rule : optionGroupRules())
         if (rule.area == area)
             parts << PartText[rule.number][CurrentPupil];
-    FinishComposition(area, zt::ComposeAreaText(area, parts));
+    FinishComposition(area, zt::composeAreaText(area, parts));
 }
 
 void Kompetenzen::ComposeRemarks()
@@ -175,7 +175,7 @@ void Kompetenzen::ColourSelections()
     const Colour green = ColourTable[5];
     const Colour white = ColourTable[8];
     std::set<Control*> chosen;
-    for (const OptionGroupRule& rule : OptionGroupRules()) {
+    for (const OptionGroupRule& rule : optionGroupRules()) {
         if (rule.area != CurrentArea || !Chosen(rule.number))
             continue;
         chosen.insert(&OptionGroup(rule.number)(ChoiceIndex[rule.number][CurrentPupil]));

@@ -195,7 +195,7 @@ void Kompetenzen::MakeAreaChoices(int area)
         else if (group == Phrases)
             addChoices(Check3, box, 0, 7, ChoiceFontSize);
         else
-            addChoices(OptionGroup(group), box, OptionGroupRuleOf(group).first, OptionGroupRuleOf(group).last,
+            addChoices(OptionGroup(group), box, optionGroupRuleOf(group).first, optionGroupRuleOf(group).last,
                        ChoiceFontSize);
     }
 }
@@ -226,7 +226,7 @@ Label* Kompetenzen::GroupLead(int group)
         return nullptr;
     return group == Phrases ? &Label5
            : group == 1     ? &Label3
-           : group > 0      ? LeadLabel(OptionGroupRuleOf(group).leadLabel)
+           : group > 0      ? LeadLabel(optionGroupRuleOf(group).leadLabel)
                             : nullptr;
 }
 

@@ -40,7 +40,7 @@ template <std::size_t N> QString dotJoin(const std::array<QString, N>& parts, st
 
 } // namespace
 
-QString PartForLine(int categoryIndex, int line, const QString& lineText, const QString& firstName)
+QString partForLine(int categoryIndex, int line, const QString& lineText, const QString& firstName)
 {
     if (line < 1 || line > 9)
         return QString();

@@ -16,6 +16,6 @@ QString ComposeSvText(const std::array<QString, 6>& parts, const std::array<int,
 
 // The part a chosen line gives: lines 1..9 of category 1 (index 0) start with the first name,
 // the other categories give the line itself; line 0 (none) gives "".
-QString PartForLine(int categoryIndex, int line, const QString& lineText, const QString& firstName);
+QString partForLine(int categoryIndex, int line, const QString& lineText, const QString& firstName);
 
 } // namespace zt

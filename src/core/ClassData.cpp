@@ -7,7 +7,7 @@ namespace zt {
 
 ClassSource readClassSource() { return {Files::readData(BaseDataFile), Files::readData(StudentsFile)}; }
 
-ClassData LoadClassData(int baseDataFields)
+ClassData loadClassData(int baseDataFields)
 {
     ClassData data;
     data.Source = readClassSource();
@@ -16,8 +16,8 @@ ClassData LoadClassData(int baseDataFields)
     data.BaseData = baseData.value_or(BaseDataRecord{});
     data.Pupils = loadStudents(data.Source[1]);
     data.ClassName = data.Pupils.ClassName;
-    data.Grade = GradeOfClass(data.ClassName);
-    data.HalfYear = HalfYearForGrade(data.BaseData.HalfYear, data.Grade);
+    data.Grade = gradeOfClass(data.ClassName);
+    data.HalfYear = halfYearForGrade(data.BaseData.HalfYear, data.Grade);
     return data;
 }
 
@@ -43,7 +43,7 @@ std::optional<QString> classValueProblem(const QString& schoolYear, const QStrin
     if (halfYear != QLatin1String("1") && halfYear != QLatin1String("2"))
         return QStringLiteral("Das Halbjahr '%1' ist weder 1 noch 2. ").arg(halfYear) + WhereToCorrect
              + QStringLiteral("das Halbjahr 1 oder 2 ein.");
-    if (GradeOfClass(className) == 0)
+    if (gradeOfClass(className) == 0)
         return QStringLiteral("Die Klasse '%1' beginnt nicht mit einer der Ziffern 1 bis 4. ").arg(className) + WhereToCorrect
              + QStringLiteral("die Klasse mit ihrer Klassenstufe vorn ein, zum Beispiel 3a.");
     if (std::any_of(className.begin(), className.end(), unfitForAFileName))
@@ -54,7 +54,7 @@ std::optional<QString> classValueProblem(const QString& schoolYear, const QStrin
     return std::nullopt;
 }
 
-QString ClassLine(const QString& className, const QString& schoolYear, const QString& halfYear)
+QString classLine(const QString& className, const QString& schoolYear, const QString& halfYear)
 {
     // A part that could not be read is left out rather than shown as a gap.
     QStringList parts;

@@ -24,7 +24,7 @@ struct ClassData {
 
 // Reads the first `baseDataFields` fields of Basisdaten.txt and Namen.Txt as they are on disk now;
 // a missing or damaged file is reported and the rest is read.
-ClassData LoadClassData(int baseDataFields = 10);
+ClassData loadClassData(int baseDataFields = 10);
 
 // Why the school year, the half-year or the class cannot be used, as a German sentence that names
 // the value and where to correct it; nothing when all three can. A class must begin with its grade
@@ -33,6 +33,6 @@ ClassData LoadClassData(int baseDataFields = 10);
 std::optional<QString> classValueProblem(const QString& schoolYear, const QString& halfYear, const QString& className);
 
 // "Klasse 3a – Schuljahr 2026/2027 – 1. Halbjahr", as the class's documents name it below their title.
-QString ClassLine(const QString& className, const QString& schoolYear, const QString& halfYear);
+QString classLine(const QString& className, const QString& schoolYear, const QString& halfYear);
 
 } // namespace zt

@@ -48,7 +48,7 @@ QString clubsOf(const StudentRecord& s)
 }
 } // namespace
 
-QString ListName(const QString& surname, const QString& firstName)
+QString listName(const QString& surname, const QString& firstName)
 {
     QStringList parts;
     for (const QString& part : {surname.trimmed(), firstName.trimmed()})
@@ -57,17 +57,17 @@ QString ListName(const QString& surname, const QString& firstName)
     return parts.join(QStringLiteral(", "));
 }
 
-QString EmptyPupilListNote()
+QString emptyPupilListNote()
 {
     return QStringLiteral("Die Schülerliste ist leer. Die Kinder der Klasse werden im Fenster der Schul- und "
                           "Schülerdaten eingetragen.");
 }
 
-ClassListContent ClassList(const StudentList& pupils)
+ClassListContent classList(const StudentList& pupils)
 {
     ClassListContent c;
     c.title = QStringLiteral("Klassenliste");
-    c.lead << (pupils.Count > 0 ? headcount(pupils) : EmptyPupilListNote());
+    c.lead << (pupils.Count > 0 ? headcount(pupils) : emptyPupilListNote());
     c.columns = {QStringLiteral("Nr."),          QStringLiteral("Nachname"), QStringLiteral("Vorname"),
                  QStringLiteral("Geburtsdatum"), QStringLiteral("Geburtsort"), QStringLiteral("m/w"),
                  QStringLiteral("Arbeitsgemeinschaften")};
@@ -79,19 +79,19 @@ ClassListContent ClassList(const StudentList& pupils)
     return c;
 }
 
-ClassListContent TallyList(const StudentList& pupils)
+ClassListContent tallyList(const StudentList& pupils)
 {
     ClassListContent c;
     c.title = QStringLiteral("Strichliste");
     c.lead << QStringLiteral("Wofür: ________________________________________      Datum: ____________________");
     if (pupils.Count == 0)
-        c.lead << EmptyPupilListNote();
+        c.lead << emptyPupilListNote();
     c.columns = {QStringLiteral("Nr."), QStringLiteral("Name")};
     for (int k = 0; k < TallyColumns; ++k)
         c.columns << QString();
     for (int i = 0; i < pupils.Count; ++i) {
         const StudentRecord& s = pupils.Slots.at(i);
-        QStringList row{QString::number(i + 1), ListName(s.Surname, s.FirstName)};
+        QStringList row{QString::number(i + 1), listName(s.Surname, s.FirstName)};
         for (int k = 0; k < TallyColumns; ++k)
             row << QString();
         c.rows << row;

@@ -17,16 +17,16 @@ struct ClassListContent {
 
 // Number, surname, first name, birth date and place, gender and clubs of every pupil, under a line
 // that counts the girls and boys.
-ClassListContent ClassList(const StudentList& pupils);
+ClassListContent classList(const StudentList& pupils);
 
 // The names with empty narrow columns to make tally marks in.
 constexpr int TallyColumns = 10;
-ClassListContent TallyList(const StudentList& pupils);
+ClassListContent tallyList(const StudentList& pupils);
 
 // "Becker, Lea"; a part that is empty is left out with its comma.
-QString ListName(const QString& surname, const QString& firstName);
+QString listName(const QString& surname, const QString& firstName);
 
 // The line that stands where a list has no pupils.
-QString EmptyPupilListNote();
+QString emptyPupilListNote();
 
 } // namespace zt

@@ -17,7 +17,7 @@ QString clubList(const std::array<QString, 4>& clubs)
 }
 } // namespace
 
-QString QuotedClubName(const QString& club)
+QString quotedClubName(const QString& club)
 {
     return club.isEmpty() ? club : QLatin1Char('\'') + club + QLatin1Char('\'');
 }
@@ -28,7 +28,7 @@ QString BuildAgSentence(const QString& firstName, const std::array<QString, 4>& 
     return firstName + QStringLiteral(" hat an") + article + clubList(clubs) + QStringLiteral(" teilgenommen");
 }
 
-QString BuildAgHeading(const std::array<QString, 4>& clubs)
+QString buildAgHeading(const std::array<QString, 4>& clubs)
 {
     return (several(clubs) ? QStringLiteral("Arbeitsgemeinschaften: ") : QStringLiteral("Arbeitsgemeinschaft: "))
            + clubList(clubs);

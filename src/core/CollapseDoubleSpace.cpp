@@ -9,9 +9,9 @@ QString CollapseDoubleSpace(const QString& workText)
     if (at < 0)
         return workText;
     // Both halves keep one blank of the pair and are trimmed, which swallows the whole run.
-    return Trim(workText.left(at + 2)) + QLatin1Char(' ') + Trim(workText.mid(at + 1));
+    return trim(workText.left(at + 2)) + QLatin1Char(' ') + trim(workText.mid(at + 1));
 }
 
-QString CleanBlockLine(const QString& line) { return CollapseDoubleSpace(Trim(line)); }
+QString cleanBlockLine(const QString& line) { return CollapseDoubleSpace(trim(line)); }
 
 } // namespace zt

@@ -37,7 +37,7 @@ QString PartText(PartRule rule, const QString& lead, const QString& caption, boo
     return QString();
 }
 
-QString InterestSentence(const QString& firstName, const QString& caption, bool none)
+QString interestSentence(const QString& firstName, const QString& caption, bool none)
 {
     return none ? QString() : firstName + Blank + caption + Dot;
 }
@@ -56,18 +56,18 @@ QString ComposeInterests(const QString& interestPart, const QString& sportsPart)
     return interestPart + separator + sportsPart;
 }
 
-QString ComposeAreaText(int area, const QStringList& parts)
+QString composeAreaText(int area, const QStringList& parts)
 {
     QString text;
     switch (area) {
     case 1:
         for (qsizetype k = 0; k < parts.size(); ++k)
-            text += FollowedBy(parts[k], k + 1 < parts.size() ? QStringLiteral(". ") : Dot);
+            text += followedBy(parts[k], k + 1 < parts.size() ? QStringLiteral(". ") : Dot);
         return text;
     case 2:
         for (const QString& part : parts)
-            text += FollowedBy(part, Blank);
-        return Trim(text);
+            text += followedBy(part, Blank);
+        return trim(text);
     default:
         return parts.join(QString());
     }
@@ -81,7 +81,7 @@ QString ComposeRemarks(const RemarksParts& parts)
         phraseSentence = parts.lead + Blank + list + Blank + parts.closing;
     else if (!list.isEmpty() && parts.halfYear == 2)
         phraseSentence = parts.lead + Blank + list + Blank + parts.closingOfYear + (parts.promotion.isEmpty() ? QString() : CrLf);
-    return FollowedBy(parts.head, CrLf) + phraseSentence + parts.promotion;
+    return followedBy(parts.head, CrLf) + phraseSentence + parts.promotion;
 }
 
 } // namespace zt

@@ -22,7 +22,7 @@ enum class PartRule {
 QString PartText(PartRule rule, const QString& lead, const QString& caption, bool sentenceOpen = false);
 
 // "<first name> <caption>." for the chosen interest, or nothing where the choice means no interest.
-QString InterestSentence(const QString& firstName, const QString& caption, bool none);
+QString interestSentence(const QString& firstName, const QString& caption, bool none);
 // Each ticked sports sentence closed by ". ".
 QString SportsPart(const QStringList& tickedSentences);
 // The interest sentence and the sports sentences, on two lines when both are there.
@@ -31,7 +31,7 @@ QString ComposeInterests(const QString& interestPart, const QString& sportsPart)
 // Areas 1 to 6 from the parts of their groups, in the order in which the area joins them: area 1
 // closes every part with a full stop, area 2 sets the parts apart by blanks, areas 3 to 6 join
 // them as they are.
-QString ComposeAreaText(int area, const QStringList& parts);
+QString composeAreaText(int area, const QStringList& parts);
 
 // Area 7: a head of the club and swimming sentences, then the phrase sentence "L A, B und C ..."
 // closed by the half-year's ending, then the promotion sentence.

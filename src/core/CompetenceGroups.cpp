@@ -3,7 +3,7 @@
 
 namespace zt {
 
-const std::vector<OptionGroupRule>& OptionGroupRules()
+const std::vector<OptionGroupRule>& optionGroupRules()
 {
     using R = PartRule;
     using S = BlockSource;
@@ -48,15 +48,15 @@ const std::vector<OptionGroupRule>& OptionGroupRules()
     return rules;
 }
 
-const OptionGroupRule& OptionGroupRuleOf(int number)
+const OptionGroupRule& optionGroupRuleOf(int number)
 {
-    for (const OptionGroupRule& rule : OptionGroupRules())
+    for (const OptionGroupRule& rule : optionGroupRules())
         if (rule.number == number)
             return rule;
     throw std::out_of_range("option group");
 }
 
-const std::vector<LeadInRule>& LeadInRules()
+const std::vector<LeadInRule>& leadInRules()
 {
     static const std::vector<LeadInRule> rules = {
         {9, 3, 0, 0, false},   {4, 3, 1, 1, false},   {8, 3, 2, 2, false},   {10, 3, 21, 21, false},

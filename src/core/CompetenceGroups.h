@@ -21,8 +21,8 @@ struct OptionGroupRule {
 };
 
 // Every option group; the groups of each area stand in the order in which its text joins them.
-const std::vector<OptionGroupRule>& OptionGroupRules();
-const OptionGroupRule& OptionGroupRuleOf(int number);
+const std::vector<OptionGroupRule>& optionGroupRules();
+const OptionGroupRule& optionGroupRuleOf(int number);
 
 // A lead-in label (LabelN) of an area and its row of the lead-in file; grade 1 reads another row
 // for one of them.
@@ -33,7 +33,7 @@ struct LeadInRule {
     int rowInGrade1;
     bool trimmed;
 };
-const std::vector<LeadInRule>& LeadInRules();
+const std::vector<LeadInRule>& leadInRules();
 
 // Area 4 opens a sentence with one group that another continues.
 constexpr int OpeningGroup = 35;

@@ -12,31 +12,31 @@ const QString LineBreak = QStringLiteral("\r\n");
 
 QString InterestPart(const QString& firstName, int index, const QString& caption)
 {
-    return InterestSentence(firstName, caption, index == 0 && caption == QStringLiteral("Kein Eintrag"));
+    return interestSentence(firstName, caption, index == 0 && caption == QStringLiteral("Kein Eintrag"));
 }
 
-QString ListSentence(const QString& opening, const QStringList& phrases, const QString& closing)
+QString listSentence(const QString& opening, const QStringList& phrases, const QString& closing)
 {
     const QString list = JoinPhrases(phrases);
     return list.isEmpty() ? list : opening + QLatin1Char(' ') + list + QLatin1Char(' ') + closing + FullStop;
 }
 
-QString LeadPart(const QString& caption) { return FollowedBy(caption, QStringLiteral(" ")); }
+QString LeadPart(const QString& caption) { return followedBy(caption, QStringLiteral(" ")); }
 
-QString RemarkPhrases(const QStringList& phrases) { return FollowedBy(JoinPhrases(phrases), QStringLiteral(" ")); }
+QString RemarkPhrases(const QStringList& phrases) { return followedBy(JoinPhrases(phrases), QStringLiteral(" ")); }
 
 QString ProgressPart(const QString& caption, const QString& ending) { return caption + QStringLiteral(", ") + ending + FullStop; }
 
-QString PromotionPart(const QString& caption) { return FollowedBy(caption, FullStop); }
+QString PromotionPart(const QString& caption) { return followedBy(caption, FullStop); }
 
 QString ComposeText1(const QString& supportPart, const QString& clubPart)
 {
-    return FollowedBy(supportPart, LineBreak) + FollowedBy(clubPart, FullStop);
+    return followedBy(supportPart, LineBreak) + followedBy(clubPart, FullStop);
 }
 
 QString ComposeText3(const RemarkParts34& parts)
 {
-    return FollowedBy(parts.deviation, LineBreak) + parts.lead + parts.phrases + parts.progress
+    return followedBy(parts.deviation, LineBreak) + parts.lead + parts.phrases + parts.progress
            + (parts.promotion.isEmpty() ? QString() : LineBreak) + parts.promotion;
 }
 

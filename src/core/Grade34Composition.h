@@ -13,7 +13,7 @@ QString InterestPart(const QString& firstName, int index, const QString& caption
 
 // "<opening> A, B und C <closing>." from the ticked phrases, or nothing when none is ticked: the
 // support subjects and the subjects of a grade deviation.
-QString ListSentence(const QString& opening, const QStringList& phrases, const QString& closing);
+QString listSentence(const QString& opening, const QStringList& phrases, const QString& closing);
 
 // Parts that are followed by what comes after them in their line: a blank after the lead remark
 // and after the phrase list, a full stop after the promotion; nothing when the part is empty.

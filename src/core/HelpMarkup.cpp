@@ -27,7 +27,7 @@ std::optional<Start> blockStart(const QString& line)
 }
 } // namespace
 
-QList<HelpBlock> ParseHelpMarkup(const QString& source)
+QList<HelpBlock> parseHelpMarkup(const QString& source)
 {
     QList<HelpBlock> blocks;
     bool open = false;

@@ -17,6 +17,6 @@ struct HelpBlock {
 // bullet item, a number and ". " a numbered step; any other line continues the block before it, or
 // starts a paragraph. A title or a heading is one line; an empty line ends any block. The lines of one
 // block are joined by one blank; blanks inside a line stay as they are.
-QList<HelpBlock> ParseHelpMarkup(const QString& source);
+QList<HelpBlock> parseHelpMarkup(const QString& source);
 
 } // namespace zt

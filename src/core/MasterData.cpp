@@ -85,7 +85,7 @@ std::optional<QString> NextSchoolYear(const QString& schoolYear)
     return QString::number(y + 1) + QLatin1Char('/') + QString::number(y + 2);
 }
 
-int GradeOfClass(const QString& className)
+int gradeOfClass(const QString& className)
 {
     if (className.isEmpty())
         return 0;
@@ -93,7 +93,7 @@ int GradeOfClass(const QString& className)
     return digit >= 1 && digit <= 4 ? digit : 0;
 }
 
-QString HalfYearForGrade(const QString& halfYear, int grade)
+QString halfYearForGrade(const QString& halfYear, int grade)
 {
     if (grade == 1 && halfYear.trimmed().toInt() == 1)
         return QStringLiteral("2");

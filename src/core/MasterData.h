@@ -99,9 +99,9 @@ struct PictureList {
 std::optional<QString> NextSchoolYear(const QString& schoolYear);
 
 // The grade is the first character of the class: 1 to 4, or 0 when it is none of them.
-int GradeOfClass(const QString& className);
+int gradeOfClass(const QString& className);
 // Grade 1 has no first half-year.
-QString HalfYearForGrade(const QString& halfYear, int grade);
+QString halfYearForGrade(const QString& halfYear, int grade);
 
 // Readers that tell the teacher about a missing, damaged or overlong file and return what they
 // could read; of the file on disk, or of its bytes as read already (nothing where it is missing).

@@ -25,7 +25,7 @@ QString remarkOf(PhotoState state)
 }
 } // namespace
 
-PhotoListContent PhotoList(const PictureList& list, const QString& pictureFolder,
+PhotoListContent photoList(const PictureList& list, const QString& pictureFolder,
                            const std::function<PhotoState(const QString& relativePath)>& stateOf)
 {
     PhotoListContent c;
@@ -37,7 +37,7 @@ PhotoListContent PhotoList(const PictureList& list, const QString& pictureFolder
         const PictureListRecord& r = list.Slots.at(i);
         PhotoListEntry e;
         e.number = QString::number(i + 1);
-        e.name = ListName(r.Surname, r.FirstName);
+        e.name = listName(r.Surname, r.FirstName);
         if (!r.PictureName.isEmpty())
             e.fileName = r.PictureName + QStringLiteral(".jpg");
         if (canBeFileName(r.PictureName)) {

@@ -29,7 +29,7 @@ struct PhotoListContent {
 
 // The photo of a name is Bild\<name>.jpg; `stateOf` looks at that path, relative to the program
 // folder. `pictureFolder` is the folder as the teacher finds it on the computer.
-PhotoListContent PhotoList(const PictureList& list, const QString& pictureFolder,
+PhotoListContent photoList(const PictureList& list, const QString& pictureFolder,
                            const std::function<PhotoState(const QString& relativePath)>& stateOf);
 
 } // namespace zt

@@ -8,6 +8,6 @@ namespace zt {
 QString JoinPhrases(const QStringList& phrases);
 
 // The part followed by the separator, or nothing when the part is empty.
-QString FollowedBy(const QString& part, const QString& separator);
+QString followedBy(const QString& part, const QString& separator);
 
 } // namespace zt

@@ -20,7 +20,7 @@ void StudentKey::write(RecordWriter& writer) const
     writer.integer(Number).string(ClassName).string(Surname).string(FirstName);
 }
 
-StudentKey KeyOfSlot(const StudentList& pupils, int slot)
+StudentKey keyOfSlot(const StudentList& pupils, int slot)
 {
     const StudentRecord& s = pupils.Slots.at(slot);
     return StudentKey{slot + 1, pupils.ClassName, s.Surname, s.FirstName};
@@ -33,7 +33,7 @@ QString PupilStore::backupPath(const QString& date) const
     return BackupFolder + QLatin1Char('\\') + stem + date + QStringLiteral(".txt");
 }
 
-StoreReading ReadStore(const PupilStore& store, const StudentList& pupils, SlotRule rule, KeyCheck check,
+StoreReading readStore(const PupilStore& store, const StudentList& pupils, SlotRule rule, KeyCheck check,
                        const std::function<void(RecordReader&, int slot)>& readFields)
 {
     std::optional<RecordReader> reader = openRecordFile(store.path());
@@ -57,7 +57,7 @@ StoreReading ReadStore(const PupilStore& store, const StudentList& pupils, SlotR
             const int listed = key.Number - 1;
             const QString surname = listed >= 0 && listed < PupilSlots ? pupils.Slots[listed].Surname : QString();
             // The writer stored the list's name without its quotes.
-            if (key.Surname != WithoutQuotes(surname))
+            if (key.Surname != withoutQuotes(surname))
                 result = StoreReading::SurnameMismatch;
         }
     }
@@ -66,30 +66,30 @@ StoreReading ReadStore(const PupilStore& store, const StudentList& pupils, SlotR
     return result;
 }
 
-RecordWriter StoreRecords(const StudentList& pupils, const StoreFields& writeFields, RecordWriter records)
+RecordWriter storeRecords(const StudentList& pupils, const StoreFields& writeFields, RecordWriter records)
 {
     for (int slot = 0; slot < pupils.Count; ++slot) {
-        KeyOfSlot(pupils, slot).write(records);
+        keyOfSlot(pupils, slot).write(records);
         writeFields(records, slot);
         records.endRecord();
     }
     return records;
 }
 
-QString StoreText(const StudentList& pupils, const StoreFields& writeFields)
+QString storeText(const StudentList& pupils, const StoreFields& writeFields)
 {
-    return StoreRecords(pupils, writeFields, RecordWriter()).text();
+    return storeRecords(pupils, writeFields, RecordWriter()).text();
 }
 
-bool WriteStore(const PupilStore& store, const StudentList& pupils, const StoreFields& writeFields)
+bool writeStore(const PupilStore& store, const StudentList& pupils, const StoreFields& writeFields)
 {
-    const WriteResult written = Files::writeText(store.path(), StoreText(pupils, writeFields));
+    const WriteResult written = Files::writeText(store.path(), storeText(pupils, writeFields));
     if (!written)
         reportWriteFailure(store.path(), written);
     return bool(written);
 }
 
-bool BackupStore(const PupilStore& store, const QString& date)
+bool backupStore(const PupilStore& store, const QString& date)
 {
     const QString copy = store.backupPath(date);
     WriteResult copied = Files::folderExists(BackupFolder) ? WriteResult() : Files::makeFolder(BackupFolder);
@@ -100,7 +100,7 @@ bool BackupStore(const PupilStore& store, const QString& date)
     return bool(copied);
 }
 
-void LockFlagsFromTexts(const PerPupil<QString>& texts, PerPupil<int>& locked, int pupilCount)
+void lockFlagsFromTexts(const PerPupil<QString>& texts, PerPupil<int>& locked, int pupilCount)
 {
     for (int slot = 0; slot < pupilCount && slot < PupilSlots; ++slot)
         locked[slot] = texts[slot].isEmpty() ? 0 : 1;

@@ -24,7 +24,7 @@ struct StudentKey {
 };
 
 // The key of a slot is always taken from the current pupil list, never from a store.
-StudentKey KeyOfSlot(const StudentList& pupils, int slot);
+StudentKey keyOfSlot(const StudentList& pupils, int slot);
 
 // A store file of the class in Daten, one record per pupil in slot order, and its dated copies
 // in Daten\Sicherheit, one per day.
@@ -61,23 +61,23 @@ enum class StoreReading { Read, Missing, SurnameMismatch };
 // a teacher who keeps the stores must not lose the texts behind the first difference. At most 36
 // records are read. A damaged or overlong file is reported; a missing one is not (the caller
 // creates it).
-StoreReading ReadStore(const PupilStore& store, const StudentList& pupils, SlotRule rule, KeyCheck check,
+StoreReading readStore(const PupilStore& store, const StudentList& pupils, SlotRule rule, KeyCheck check,
                        const std::function<void(RecordReader&, int slot)>& readFields);
 
 // One record per pupil of the list: its key, then writeFields(writer, slot); into the writer given,
 // or as text.
 using StoreFields = std::function<void(RecordWriter&, int slot)>;
-RecordWriter StoreRecords(const StudentList& pupils, const StoreFields& writeFields, RecordWriter records);
-QString StoreText(const StudentList& pupils, const StoreFields& writeFields);
+RecordWriter storeRecords(const StudentList& pupils, const StoreFields& writeFields, RecordWriter records);
+QString storeText(const StudentList& pupils, const StoreFields& writeFields);
 
 // Writes the store text. A failure is reported and leaves the previous file in place.
-bool WriteStore(const PupilStore& store, const StudentList& pupils, const StoreFields& writeFields);
+bool writeStore(const PupilStore& store, const StudentList& pupils, const StoreFields& writeFields);
 
 // Copies the store to the copy of the day (the German short date), replacing an earlier copy of the
 // same day; the folder is created when it is missing. A failure is reported.
-bool BackupStore(const PupilStore& store, const QString& date);
+bool backupStore(const PupilStore& store, const QString& date);
 
 // An area is locked for every pupil whose text of that area is not empty, and open for the others.
-void LockFlagsFromTexts(const PerPupil<QString>& texts, PerPupil<int>& locked, int pupilCount);
+void lockFlagsFromTexts(const PerPupil<QString>& texts, PerPupil<int>& locked, int pupilCount);
 
 } // namespace zt

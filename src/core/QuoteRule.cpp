@@ -2,6 +2,6 @@
 
 namespace zt {
 
-QString WithoutQuotes(const QString& text) { return QString(text).replace(QLatin1Char('"'), QLatin1Char('\'')); }
+QString withoutQuotes(const QString& text) { return QString(text).replace(QLatin1Char('"'), QLatin1Char('\'')); }
 
 } // namespace zt

@@ -4,6 +4,6 @@
 namespace zt {
 
 // A double quote would end a stored text early, so no input may keep one: it becomes an apostrophe.
-QString WithoutQuotes(const QString& text);
+QString withoutQuotes(const QString& text);
 
 } // namespace zt

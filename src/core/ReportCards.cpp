@@ -16,12 +16,12 @@ ReportCard classFrame(const BaseDataRecord& b, const QString& className, int gra
     for (const QString& line : {b.SchoolNameAddition, b.Address})
         if (!line.isEmpty())
             card.schoolLines << line;
-    const QString halfYear = HalfYearForGrade(b.HalfYear, grade);
-    card.kind = ReportKind(halfYear);
-    card.classLine = ClassLine(className, b.SchoolYear, halfYear == QLatin1String("2") ? QString() : halfYear);
-    card.conference = ConferenceLine(b.ConferenceDate);
-    card.issue = IssueLine(b.IssuePlace, b.IssueDate);
-    card.signatures = {ClassTeacherCaption(b.ClassTeacher), Headmaster};
+    const QString halfYear = halfYearForGrade(b.HalfYear, grade);
+    card.kind = reportKind(halfYear);
+    card.classLine = classLine(className, b.SchoolYear, halfYear == QLatin1String("2") ? QString() : halfYear);
+    card.conference = conferenceLine(b.ConferenceDate);
+    card.issue = issueLine(b.IssuePlace, b.IssueDate);
+    card.signatures = {classTeacherCaption(b.ClassTeacher), Headmaster};
     card.seal = true;
     card.acknowledgement = true;
     return card;
@@ -32,7 +32,7 @@ void addReportPlaces(ReportCard& card, int grade)
 {
     card.absence = true;
     if (grade >= 3)
-        for (const Subject& s : MarkedSubjects())
+        for (const Subject& s : markedSubjects())
             card.markedSubjects << s.name;
 }
 
@@ -52,10 +52,10 @@ QString birth(const StudentRecord& pupil)
 // The pupil's texts of the grade, each with every placeholder replaced.
 std::vector<ReportArea> pupilAreas(const ReviewData& data, int slot)
 {
-    const PlaceholderValues values = ReportPlaceholders(data.BaseData, data.Pupils.Slots.at(slot));
+    const PlaceholderValues values = reportPlaceholders(data.BaseData, data.Pupils.Slots.at(slot));
     std::vector<ReportArea> areas;
-    for (const ReviewSection& s : SectionsOfGrade(data.Grade))
-        areas.push_back({DocumentHeading(s.heading), SubstitutePlaceholders(data.Texts.at(slot)[s.part], PlaceholderSet::Full, values)});
+    for (const ReviewSection& s : sectionsOfGrade(data.Grade))
+        areas.push_back({documentHeading(s.heading), SubstitutePlaceholders(data.Texts.at(slot)[s.part], PlaceholderSet::Full, values)});
     return areas;
 }
 
@@ -69,7 +69,7 @@ std::vector<ReportCard> forEveryPupil(const ReviewData& data, Make make)
 }
 } // namespace
 
-QString ReportKind(const QString& halfYear)
+QString reportKind(const QString& halfYear)
 {
     if (halfYear == QLatin1String("1"))
         return QStringLiteral("Halbjahreszeugnis");
@@ -78,7 +78,7 @@ QString ReportKind(const QString& halfYear)
     return QStringLiteral("Zeugnis");
 }
 
-QString ClassTeacherCaption(const QString& classTeacher)
+QString classTeacherCaption(const QString& classTeacher)
 {
     const QString name = classTeacher.trimmed();
     QString role = QStringLiteral("Klassenleitung");
@@ -89,18 +89,18 @@ QString ClassTeacherCaption(const QString& classTeacher)
     return name.isEmpty() ? role : role + QLatin1Char(' ') + name;
 }
 
-QString IssueLine(const QString& place, const QString& date)
+QString issueLine(const QString& place, const QString& date)
 {
     const QString day = QStringLiteral("den ") + (date.isEmpty() ? WriteOnLine : date);
     return place.isEmpty() ? day : place + QStringLiteral(", ") + day;
 }
 
-QString ConferenceLine(const QString& conferenceDate)
+QString conferenceLine(const QString& conferenceDate)
 {
     return conferenceDate.isEmpty() ? QString() : QStringLiteral("Beschluss der Zeugniskonferenz vom ") + conferenceDate;
 }
 
-QString DocumentHeading(const QString& reviewHeading)
+QString documentHeading(const QString& reviewHeading)
 {
     QString heading = reviewHeading.trimmed();
     if (heading.endsWith(QLatin1Char(':')))
@@ -110,7 +110,7 @@ QString DocumentHeading(const QString& reviewHeading)
     return heading;
 }
 
-PlaceholderValues ReportPlaceholders(const BaseDataRecord& baseData, const StudentRecord& pupil)
+PlaceholderValues reportPlaceholders(const BaseDataRecord& baseData, const StudentRecord& pupil)
 {
     QString next = baseData.NextSchoolYear;
     if (next.isEmpty())
@@ -118,7 +118,7 @@ PlaceholderValues ReportPlaceholders(const BaseDataRecord& baseData, const Stude
     return {pupil.Gender, pupil.FirstName, baseData.SchoolYear, next, baseData.ConferenceDate};
 }
 
-ReportCard PupilReport(const ReviewData& data, int slot)
+ReportCard pupilReport(const ReviewData& data, int slot)
 {
     ReportCard card = classFrame(data.BaseData, data.ClassName, data.Grade);
     const StudentRecord& pupil = data.Pupils.Slots.at(slot);
@@ -129,9 +129,9 @@ ReportCard PupilReport(const ReviewData& data, int slot)
     return card;
 }
 
-std::vector<ReportCard> ClassReports(const ReviewData& data) { return forEveryPupil(data, PupilReport); }
+std::vector<ReportCard> classReports(const ReviewData& data) { return forEveryPupil(data, pupilReport); }
 
-ReportCard ReportAttachment(const ReviewData& data, int slot)
+ReportCard reportAttachment(const ReviewData& data, int slot)
 {
     ReportCard card = classFrame(data.BaseData, data.ClassName, data.Grade);
     const StudentRecord& pupil = data.Pupils.Slots.at(slot);
@@ -152,15 +152,15 @@ ReportCard ReportAttachment(const ReviewData& data, int slot)
     return card;
 }
 
-std::vector<ReportCard> ClassReportAttachments(const ReviewData& data) { return forEveryPupil(data, ReportAttachment); }
+std::vector<ReportCard> classReportAttachments(const ReviewData& data) { return forEveryPupil(data, reportAttachment); }
 
-ReportCard BlankReport(const ClassData& data)
+ReportCard blankReport(const ClassData& data)
 {
     ReportCard card = classFrame(data.BaseData, data.ClassName, data.Grade);
     card.headerName = QStringLiteral("Name: ") + QString(24, QLatin1Char('_'));
     card.pupil = {{QStringLiteral("Name"), QString()}, {QStringLiteral("Geboren"), QString()}};
-    for (const ReviewSection& s : SectionsOfGrade(data.Grade))
-        card.areas.push_back({DocumentHeading(s.heading), QString(), ReportArea::WritingLines, HandwrittenLines});
+    for (const ReviewSection& s : sectionsOfGrade(data.Grade))
+        card.areas.push_back({documentHeading(s.heading), QString(), ReportArea::WritingLines, HandwrittenLines});
     addReportPlaces(card, data.Grade);
     return card;
 }

@@ -71,37 +71,37 @@ struct ReportCard {
 };
 
 // "Halbjahreszeugnis" for the first half-year, "Jahreszeugnis" for the second, else "Zeugnis".
-QString ReportKind(const QString& halfYear);
+QString reportKind(const QString& halfYear);
 // The class teacher's caption below the signature line: "Frau Sommer" signs as "Klassenlehrerin
 // Frau Sommer", "Herr Kurz" as "Klassenlehrer Herr Kurz", any other name as "Klassenleitung" and
 // the name.
-QString ClassTeacherCaption(const QString& classTeacher);
+QString classTeacherCaption(const QString& classTeacher);
 // "Musterstadt, den 29.01.2027"; a missing date is left to write on.
-QString IssueLine(const QString& place, const QString& date);
+QString issueLine(const QString& place, const QString& date);
 // "Beschluss der Zeugniskonferenz vom 21.01.2027", or nothing without a conference date.
-QString ConferenceLine(const QString& conferenceDate);
+QString conferenceLine(const QString& conferenceDate);
 // An area's heading as a printed report shows it: without the review's colon, and written out.
-QString DocumentHeading(const QString& reviewHeading);
+QString documentHeading(const QString& reviewHeading);
 // The full placeholder set for a pupil, with the school data's years and conference date; a
 // missing next school year is taken from the school year.
-PlaceholderValues ReportPlaceholders(const BaseDataRecord& baseData, const StudentRecord& pupil);
+PlaceholderValues reportPlaceholders(const BaseDataRecord& baseData, const StudentRecord& pupil);
 
 // The report of the pupil in the slot: every area of the class's grade with its heading, in the
 // review's order, holding the pupil's text with every placeholder replaced (an area without text
 // stays empty); from grade 3 the places for the subjects' marks; the places for the days missed,
 // the seal and the parents' acknowledgement.
-ReportCard PupilReport(const ReviewData& data, int slot);
+ReportCard pupilReport(const ReviewData& data, int slot);
 // One report per pupil, in list order.
-std::vector<ReportCard> ClassReports(const ReviewData& data);
+std::vector<ReportCard> classReports(const ReviewData& data);
 
 // The attachment to the pupil's report: recommendations for the pupil's further learning in the
 // main subjects and the agreements with the parents, in boxes the teacher fills. It repeats none of
 // the report's texts.
-ReportCard ReportAttachment(const ReviewData& data, int slot);
-std::vector<ReportCard> ClassReportAttachments(const ReviewData& data);
+ReportCard reportAttachment(const ReviewData& data, int slot);
+std::vector<ReportCard> classReportAttachments(const ReviewData& data);
 
 // A report of the class's grade for no pupil in particular: the class's data filled in, the
 // pupil's name and birth and every area left to write by hand, with the report's other places.
-ReportCard BlankReport(const ClassData& data);
+ReportCard blankReport(const ClassData& data);
 
 } // namespace zt

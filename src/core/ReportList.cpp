@@ -7,7 +7,7 @@ const QString DaysMissed = QStringLiteral("Fehl\u00ADtage");
 const QString Unexcused = QStringLiteral("davon unent\u00ADschuldigt");
 } // namespace
 
-const std::vector<Subject>& MarkedSubjects()
+const std::vector<Subject>& markedSubjects()
 {
     static const std::vector<Subject> subjects = {
         {QStringLiteral("D"), QStringLiteral("Deutsch")},         {QStringLiteral("M"), QStringLiteral("Mathematik")},
@@ -17,7 +17,7 @@ const std::vector<Subject>& MarkedSubjects()
     return subjects;
 }
 
-ReportList ClassReportList(const ClassData& data)
+ReportList classReportList(const ClassData& data)
 {
     ReportList list;
     list.columns = {QStringLiteral("Nr."), QStringLiteral("Name"), QStringLiteral("Geburts\u00ADdatum")};
@@ -27,7 +27,7 @@ ReportList ClassReportList(const ClassData& data)
     } else {
         list.title = QStringLiteral("Zeugnisliste");
         QStringList key;
-        for (const Subject& s : MarkedSubjects()) {
+        for (const Subject& s : markedSubjects()) {
             list.columns << s.shortName;
             key << s.shortName + QLatin1Char(' ') + s.name;
         }

@@ -12,7 +12,7 @@ struct Subject {
     QString name;
 };
 // The subjects of the report list's key, in its order.
-const std::vector<Subject>& MarkedSubjects();
+const std::vector<Subject>& markedSubjects();
 
 // The class's report list: the pupils with the columns the teacher fills by hand for the reports.
 struct ReportList {
@@ -27,6 +27,6 @@ struct ReportList {
 
 // Grades 1 and 2 get no marks: their list is the absence list (days missed, of them unexcused).
 // From grade 3 the list has a column for the mark of every subject beside the days missed.
-ReportList ClassReportList(const ClassData& data);
+ReportList classReportList(const ClassData& data);
 
 } // namespace zt

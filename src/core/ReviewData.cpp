@@ -10,7 +10,7 @@ void readTexts(const PupilStore& store, const StudentList& pupils, ReviewData& d
                std::initializer_list<ReviewPart> parts)
 {
     bool beyondSlots = false;
-    const StoreReading reading = ReadStore(store, pupils, SlotRule::ByNumber, KeyCheck::None,
+    const StoreReading reading = readStore(store, pupils, SlotRule::ByNumber, KeyCheck::None,
                                            [&](RecordReader& reader, int slot) {
                                                const bool inSlots = slot >= 0 && slot < PupilSlots;
                                                beyondSlots = beyondSlots || !inSlots;
@@ -27,10 +27,10 @@ void readTexts(const PupilStore& store, const StudentList& pupils, ReviewData& d
 }
 } // namespace
 
-ReviewData LoadReviewData(int baseDataFields)
+ReviewData loadReviewData(int baseDataFields)
 {
     ReviewData data;
-    static_cast<ClassData&>(data) = LoadClassData(baseDataFields);
+    static_cast<ClassData&>(data) = loadClassData(baseDataFields);
     const StudentList& pupils = data.Pupils;
     readTexts(AvSvTextStore, pupils, data, {WorkPart, SocialPart});
     if (data.Grade < 3)

@@ -37,6 +37,6 @@ constexpr int ReportBaseDataFields = 10;
 // Reads the school data, the pupil list, the work and social behaviour store and the store of the
 // class's grade. Store records are matched to pupils by slot, not by name. A missing or damaged
 // file, or a record that would land beyond the slots, is reported; the rest is read.
-ReviewData LoadReviewData(int baseDataFields = ReviewBaseDataFields);
+ReviewData loadReviewData(int baseDataFields = ReviewBaseDataFields);
 
 } // namespace zt

@@ -27,12 +27,12 @@ const Section Sections[] = {
 };
 } // namespace
 
-QString InterestsHeading(int grade)
+QString interestsHeading(int grade)
 {
     return grade < 3 ? QStringLiteral("Interessen und Fertigkeiten:") : QStringLiteral("Besondere Interessen:");
 }
 
-std::vector<ReviewSection> SectionsOfGrade(int grade)
+std::vector<ReviewSection> sectionsOfGrade(int grade)
 {
     // The areas of the grade's store, as the review loads them.
     auto belongs = [grade](ReviewPart part) {
@@ -45,11 +45,11 @@ std::vector<ReviewSection> SectionsOfGrade(int grade)
     std::vector<ReviewSection> sections;
     for (const Section& s : Sections)
         if (belongs(s.part))
-            sections.push_back({s.part, s.heading.isEmpty() ? InterestsHeading(grade) : s.heading});
+            sections.push_back({s.part, s.heading.isEmpty() ? interestsHeading(grade) : s.heading});
     return sections;
 }
 
-QString PupilBlock(const StudentRecord& pupil, const ReviewTexts& texts, const ReviewTicks& ticked,
+QString pupilBlock(const StudentRecord& pupil, const ReviewTexts& texts, const ReviewTicks& ticked,
                    const QString& interestsHeading)
 {
     QString block = pupil.Surname + QStringLiteral(", ") + pupil.FirstName + CrLf;
@@ -64,16 +64,16 @@ QString PupilBlock(const StudentRecord& pupil, const ReviewTexts& texts, const R
     return block + Underline + CrLf;
 }
 
-QString DisplayBody(const ReviewData& data, const ReviewTicks& ticked)
+QString displayBody(const ReviewData& data, const ReviewTicks& ticked)
 {
-    const QString heading = InterestsHeading(data.Grade);
+    const QString heading = interestsHeading(data.Grade);
     QString body;
     for (int slot = 0; slot < data.Pupils.Count; ++slot)
-        body += PupilBlock(data.Pupils.Slots[slot], data.Texts[slot], ticked, heading);
+        body += pupilBlock(data.Pupils.Slots[slot], data.Texts[slot], ticked, heading);
     return body;
 }
 
-QString DisplayText(const BaseDataRecord& baseData, const QString& className, const QString& body)
+QString displayText(const BaseDataRecord& baseData, const QString& className, const QString& body)
 {
     return baseData.SchoolName + QStringLiteral("  ") + baseData.SchoolNameAddition + CrLf + QStringLiteral("Klasse: ")
          + className + QStringLiteral("   Schuljahr:") + QStringLiteral(" ") + baseData.SchoolYear + QStringLiteral("  ")

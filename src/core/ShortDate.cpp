@@ -2,6 +2,6 @@
 
 namespace zt {
 
-QString ShortDate(const QDate& date) { return date.toString(QStringLiteral("dd.MM.yyyy")); }
+QString shortDate(const QDate& date) { return date.toString(QStringLiteral("dd.MM.yyyy")); }
 
 } // namespace zt

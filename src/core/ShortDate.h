@@ -5,6 +5,6 @@
 namespace zt {
 
 // The German short date, dd.mm.yyyy, as the dated copies are named.
-QString ShortDate(const QDate& date);
+QString shortDate(const QDate& date);
 
 } // namespace zt

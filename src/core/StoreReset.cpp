@@ -21,7 +21,7 @@ bool RecreateStudentStores(const StudentList& students)
 {
     bool all = true;
     for (const EmptiedStore& e : EmptiedStores) {
-        const bool written = WriteStore(e.store, students, [&e](RecordWriter& w, int) {
+        const bool written = writeStore(e.store, students, [&e](RecordWriter& w, int) {
             for (int i = 0; i < e.texts; ++i)
                 w.string(QString());
             for (int i = 0; i < e.zeros; ++i)

@@ -41,7 +41,7 @@ struct SortedPupil {
 };
 } // namespace
 
-void SortStudents(StudentList& students)
+void sortStudents(StudentList& students)
 {
     QCollator collator(QLocale(QLocale::German, QLocale::Germany));
     collator.setCaseSensitivity(Qt::CaseInsensitive);

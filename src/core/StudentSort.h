@@ -10,7 +10,7 @@ inline const QString SortedStudentsFile = QStringLiteral("Daten/Namen1.txt");
 // then first name, then the other fields in the order of Namen.Txt, each at its base letters
 // (Müller as Muller, Strauß as Strauss); only pupils equal in all of them are ordered by the marks,
 // field by field. Pupils equal in every field keep their order.
-void SortStudents(StudentList& students);
+void sortStudents(StudentList& students);
 
 // Writes the intermediate file: the nine fields of each pupil in list order, without number and
 // class. A failure is reported and leaves the previous file in place.

@@ -2,7 +2,7 @@
 
 namespace zt {
 
-QString Trim(const QString& text)
+QString trim(const QString& text)
 {
     qsizetype start = 0;
     qsizetype end = text.size();

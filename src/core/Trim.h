@@ -4,6 +4,6 @@
 namespace zt {
 
 // Removes blanks at both ends; tabs and line breaks are text and stay.
-QString Trim(const QString& text);
+QString trim(const QString& text);
 
 } // namespace zt

@@ -4,14 +4,14 @@
 
 namespace zt {
 
-bool StaysInProgramFolder(const QString& document)
+bool staysInProgramFolder(const QString& document)
 {
     const QStringList parts = QString(document).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
     return !document.startsWith(QLatin1Char('/')) && !document.startsWith(QLatin1Char('\\'))
         && !parts.contains(QStringLiteral(".."));
 }
 
-WordCommand ParseWordCommand(const QString& commandLine)
+WordCommand parseWordCommand(const QString& commandLine)
 {
     static const QString program = QStringLiteral("Winword.exe ");
     WordCommand c;
@@ -24,11 +24,11 @@ WordCommand ParseWordCommand(const QString& commandLine)
         rest = rest.left(macroAt);
     }
     c.document = rest;
-    c.valid = !c.document.isEmpty() && StaysInProgramFolder(c.document);
+    c.valid = !c.document.isEmpty() && staysInProgramFolder(c.document);
     return c;
 }
 
-QString OpenDocumentOf(const QString& document)
+QString openDocumentOf(const QString& document)
 {
     if (document.endsWith(QLatin1String(".doc"), Qt::CaseInsensitive))
         return document.left(document.size() - 4) + QStringLiteral(".odt");
@@ -45,13 +45,13 @@ QString ClassReportListDocument(const QString& className, int grade, const QStri
     return className + QStringLiteral("Zeugnisliste") + QString::number(grade) + halfYear + QStringLiteral(".doc");
 }
 
-QString DatedCopyOf(const QString& document, const QDate& day, int number)
+QString datedCopyOf(const QString& document, const QDate& day, int number)
 {
     const qsizetype dot = document.lastIndexOf(QLatin1Char('.'));
     const qsizetype folderEnd = document.lastIndexOf(QLatin1Char('\\'));
     const qsizetype stemEnd = dot > folderEnd ? dot : document.size();
     const QString count = number > 1 ? QStringLiteral(" (%1)").arg(number) : QString();
-    return document.left(stemEnd) + QLatin1Char(' ') + ShortDate(day) + count + document.mid(stemEnd);
+    return document.left(stemEnd) + QLatin1Char(' ') + shortDate(day) + count + document.mid(stemEnd);
 }
 
 } // namespace zt

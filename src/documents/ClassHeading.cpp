@@ -2,7 +2,7 @@
 
 namespace zt {
 
-void AddClassHeading(OdtDocument& document, const ClassData& data, const QString& title)
+void addClassHeading(OdtDocument& document, const ClassData& data, const QString& title)
 {
     const BaseDataRecord& b = data.BaseData;
     QString school = b.SchoolName;
@@ -12,7 +12,7 @@ void AddClassHeading(OdtDocument& document, const ClassData& data, const QString
         school += QStringLiteral(", ") + b.Address;
     document.body().add(OdtDocument::paragraph(styles::SchoolLines, school));
     document.body().add(OdtDocument::paragraph(styles::Title, title));
-    document.body().add(OdtDocument::paragraph(styles::ClassLine, ClassLine(data.ClassName, b.SchoolYear, data.HalfYear)));
+    document.body().add(OdtDocument::paragraph(styles::classLine, classLine(data.ClassName, b.SchoolYear, data.HalfYear)));
 }
 
 } // namespace zt

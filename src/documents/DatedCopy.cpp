@@ -15,7 +15,7 @@ bool keepPrevious(const QString& relativePath, const QDate& today)
     if (!previous || OdtDocument::isUnchangedSinceMade(*previous))
         return true;
     for (int number = 1;; ++number) {
-        const QString copy = DatedCopyOf(relativePath, today, number);
+        const QString copy = datedCopyOf(relativePath, today, number);
         const std::optional<QByteArray> kept = Files::readData(copy);
         if (kept && *kept == *previous)
             return true;
@@ -29,10 +29,10 @@ bool keepPrevious(const QString& relativePath, const QDate& today)
 }
 } // namespace
 
-bool SaveKeepingDatedCopy(const OdtDocument& document, const QString& relativePath, const QDate& today)
+bool saveKeepingDatedCopy(const OdtDocument& document, const QString& relativePath, const QDate& today)
 {
     // The name comes from the class in the pupil list.
-    if (!StaysInProgramFolder(relativePath)) {
+    if (!staysInProgramFolder(relativePath)) {
         reportWriteFailure(relativePath, WriteResult(WriteCause::OutsideProgramFolder));
         return false;
     }

@@ -9,6 +9,6 @@ namespace zt {
 // as the copy of the day beside it, unless it is as the program made it. When that copy cannot be
 // made, nothing is written and the previous document stays as it is (reported); so does a name
 // that would leave the program folder.
-bool SaveKeepingDatedCopy(const OdtDocument& document, const QString& relativePath, const QDate& today);
+bool saveKeepingDatedCopy(const OdtDocument& document, const QString& relativePath, const QDate& today);
 
 } // namespace zt

@@ -14,7 +14,7 @@ namespace styles {
 inline const QString SchoolName = QStringLiteral("Schulname");
 inline const QString SchoolLines = QStringLiteral("Schulangaben");
 inline const QString Title = QStringLiteral("Dokumenttitel");
-inline const QString ClassLine = QStringLiteral("Klassenzeile");
+inline const QString classLine = QStringLiteral("Klassenzeile");
 inline const QString Pupil = QStringLiteral("Schülerangaben");
 inline const QString AreaHeading = QStringLiteral("Bereichsüberschrift");
 inline const QString ReportText = QStringLiteral("Zeugnistext");

@@ -46,16 +46,16 @@ void layOut(OdtDocument& document, const QList<HelpBlock>& blocks)
 }
 } // namespace
 
-bool IsHelpDocument(const QString& document) { return !sourceOf(document).isEmpty(); }
+bool isHelpDocument(const QString& document) { return !sourceOf(document).isEmpty(); }
 
-std::optional<QString> MakeHelpDocument(const QString& document)
+std::optional<QString> makeHelpDocument(const QString& document)
 {
-    // Only a help document comes here (IsHelpDocument), whose source is built into the program.
+    // Only a help document comes here (isHelpDocument), whose source is built into the program.
     QFile source(sourceOf(document));
     if (!source.open(QIODevice::ReadOnly))
         return std::nullopt;
     OdtDocument help;
-    layOut(help, ParseHelpMarkup(QString::fromUtf8(source.readAll())));
+    layOut(help, parseHelpMarkup(QString::fromUtf8(source.readAll())));
     if (!help.save(document))
         return std::nullopt;
     return document;

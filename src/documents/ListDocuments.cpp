@@ -34,12 +34,12 @@ PhotoState photoState(const QString& relativePath)
 }
 } // namespace
 
-std::optional<QString> MakeClassList()
+std::optional<QString> makeClassList()
 {
-    const ClassData data = LoadClassData();
-    const ClassListContent content = ClassList(data.Pupils);
+    const ClassData data = loadClassData();
+    const ClassListContent content = classList(data.Pupils);
     OdtDocument document;
-    AddClassHeading(document, data, content.title);
+    addClassHeading(document, data, content.title);
     document.paragraphs(styles::Text, content.lead.join(QLatin1Char('\n')));
     DocumentTable table = tableOf(content.columns, {5, 17, 14, 15, 17, 5, 27});
     table.columns[5].alignment = Qt::AlignHCenter;
@@ -49,12 +49,12 @@ std::optional<QString> MakeClassList()
     return save(document, ClassListDocument);
 }
 
-std::optional<QString> MakeTallyList()
+std::optional<QString> makeTallyList()
 {
-    const ClassData data = LoadClassData();
-    const ClassListContent content = TallyList(data.Pupils);
+    const ClassData data = loadClassData();
+    const ClassListContent content = tallyList(data.Pupils);
     OdtDocument document;
-    AddClassHeading(document, data, content.title);
+    addClassHeading(document, data, content.title);
     document.paragraphs(styles::Text, content.lead.join(QLatin1Char('\n')));
     QList<int> percents{5, 45};
     for (int k = 0; k < TallyColumns; ++k)
@@ -67,13 +67,13 @@ std::optional<QString> MakeTallyList()
     return save(document, TallyListDocument);
 }
 
-std::optional<QString> MakePhotoList()
+std::optional<QString> makePhotoList()
 {
-    const ClassData data = LoadClassData();
+    const ClassData data = loadClassData();
     const PhotoListContent content =
-        PhotoList(loadPictureList(), QDir::toNativeSeparators(Files::resolve(QStringLiteral("Bild"))), photoState);
+        photoList(loadPictureList(), QDir::toNativeSeparators(Files::resolve(QStringLiteral("Bild"))), photoState);
     OdtDocument document;
-    AddClassHeading(document, data, content.title);
+    addClassHeading(document, data, content.title);
     document.paragraphs(styles::Text, content.lead.join(QLatin1Char('\n')));
     DocumentTable table = tableOf(content.columns, {6, 11, 61, 22});
     table.fontPoints = 9.5;

@@ -10,9 +10,9 @@ inline const QString PhotoListDocument = QStringLiteral("BldListe.odt");
 
 // Each list is made from the data files as they are now; the relative path of the document, or
 // nothing when it could not be written (reported).
-std::optional<QString> MakeClassList();
+std::optional<QString> makeClassList();
 // One A4 page for a class of 33.
-std::optional<QString> MakeTallyList();
-std::optional<QString> MakePhotoList();
+std::optional<QString> makeTallyList();
+std::optional<QString> makePhotoList();
 
 } // namespace zt

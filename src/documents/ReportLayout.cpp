@@ -236,7 +236,7 @@ void addCard(OdtDocument& d, const ReportCard& card, const ReportPages& pages, X
     for (const QString& line : card.schoolLines)
         body.add(OdtDocument::paragraph(styles::SchoolLines, line));
     body.add(OdtDocument::paragraph(styles::Title, card.kind));
-    body.add(OdtDocument::paragraph(styles::ClassLine, card.classLine));
+    body.add(OdtDocument::paragraph(styles::classLine, card.classLine));
     addPupil(d, card);
     if (!card.lead.isEmpty())
         d.paragraphs(styles::Text, card.lead);
@@ -262,12 +262,12 @@ void addCard(OdtDocument& d, const ReportCard& card, const ReportPages& pages, X
 }
 } // namespace
 
-void AddReportCard(OdtDocument& document, const ReportCard& card, const ReportPages& pages)
+void addReportCard(OdtDocument& document, const ReportCard& card, const ReportPages& pages)
 {
     addCard(document, card, pages, closingBlock(document, card, pages.endBookmark));
 }
 
-void AddReportCards(OdtDocument& document, const std::vector<ReportCard>& cards, const QString& className)
+void addReportCards(OdtDocument& document, const std::vector<ReportCard>& cards, const QString& className)
 {
     XmlElement closing;
     for (size_t i = 0; i < cards.size(); ++i) {

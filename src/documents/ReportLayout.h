@@ -15,10 +15,10 @@ struct ReportPages {
 // school, the kind of report and the class, the pupil, the areas with their headings (from grade 3
 // the marks before the last), and the closing block that never splits: the days missed, the
 // conference, place and date, the signatures with the seal, the parents' acknowledgement.
-void AddReportCard(OdtDocument& document, const ReportCard& card, const ReportPages& pages);
+void addReportCard(OdtDocument& document, const ReportCard& card, const ReportPages& pages);
 
 // The cards one after another, each on page styles of its own, whose further pages name the pupil
 // and count the pages of that report alone.
-void AddReportCards(OdtDocument& document, const std::vector<ReportCard>& cards, const QString& className);
+void addReportCards(OdtDocument& document, const std::vector<ReportCard>& cards, const QString& className);
 
 } // namespace zt

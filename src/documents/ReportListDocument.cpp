@@ -29,19 +29,19 @@ DocumentTable tableOf(const ReportList& list)
 }
 } // namespace
 
-std::optional<QString> MakeReportList(const QDate& today)
+std::optional<QString> makeReportList(const QDate& today)
 {
-    const ClassData data = LoadClassData();
-    if (!ClassNamesDocuments(data))
+    const ClassData data = loadClassData();
+    if (!classNamesDocuments(data))
         return std::nullopt;
-    const ReportList list = ClassReportList(data);
+    const ReportList list = classReportList(data);
     OdtDocument document;
-    AddClassHeading(document, data, list.title);
+    addClassHeading(document, data, list.title);
     document.table(tableOf(list));
     if (!list.legend.isEmpty())
         document.paragraphs(styles::Note, list.legend);
-    const QString path = OpenDocumentOf(ClassReportListDocument(data.ClassName, data.Grade, data.HalfYear));
-    if (!SaveKeepingDatedCopy(document, path, today))
+    const QString path = openDocumentOf(ClassReportListDocument(data.ClassName, data.Grade, data.HalfYear));
+    if (!saveKeepingDatedCopy(document, path, today))
         return std::nullopt;
     return path;
 }

@@ -9,6 +9,6 @@ namespace zt {
 // "Zeugnisliste aufrufen" opens; the previous list, which the teacher may have filled in, is kept
 // as the copy of the day. Its path relative to the program folder, or nothing when it could not be
 // written (reported).
-std::optional<QString> MakeReportList(const QDate& today);
+std::optional<QString> makeReportList(const QDate& today);
 
 } // namespace zt

@@ -13,14 +13,14 @@ namespace {
 OdtDocument reportDocument(const std::vector<ReportCard>& cards, const QString& className)
 {
     OdtDocument document(DocumentStyles::ofReportTemplate());
-    AddReportCards(document, cards, className);
+    addReportCards(document, cards, className);
     if (cards.empty())
         document.paragraphs(styles::Text, EmptyClassNote);
     return document;
 }
 } // namespace
 
-bool ClassNamesDocuments(const ClassData& data)
+bool classNamesDocuments(const ClassData& data)
 {
     // Without the pupil list there is no class; its problem was told.
     if (data.ClassName.isEmpty())
@@ -32,29 +32,29 @@ bool ClassNamesDocuments(const ClassData& data)
     return true;
 }
 
-std::optional<QString> MakeClassReports(const QDate& today)
+std::optional<QString> makeClassReports(const QDate& today)
 {
-    const ReviewData data = LoadReviewData(ReportBaseDataFields);
-    if (!ClassNamesDocuments(data))
+    const ReviewData data = loadReviewData(ReportBaseDataFields);
+    if (!classNamesDocuments(data))
         return std::nullopt;
-    const QString path = OpenDocumentOf(ClassReportsDocument(data.ClassName, data.Grade, data.HalfYear));
-    if (!SaveKeepingDatedCopy(reportDocument(ClassReports(data), data.ClassName), path, today))
+    const QString path = openDocumentOf(ClassReportsDocument(data.ClassName, data.Grade, data.HalfYear));
+    if (!saveKeepingDatedCopy(reportDocument(classReports(data), data.ClassName), path, today))
         return std::nullopt;
     return path;
 }
 
-std::optional<QString> MakeReportAttachments(const QDate& today)
+std::optional<QString> makeReportAttachments(const QDate& today)
 {
-    const ReviewData data = LoadReviewData(ReportBaseDataFields);
-    if (!SaveKeepingDatedCopy(reportDocument(ClassReportAttachments(data), data.ClassName), ReportAttachmentsDocument, today))
+    const ReviewData data = loadReviewData(ReportBaseDataFields);
+    if (!saveKeepingDatedCopy(reportDocument(classReportAttachments(data), data.ClassName), ReportAttachmentsDocument, today))
         return std::nullopt;
     return ReportAttachmentsDocument;
 }
 
-std::optional<QString> MakeBlankReportForm()
+std::optional<QString> makeBlankReportForm()
 {
-    const ClassData data = LoadClassData();
-    if (!reportDocument({BlankReport(data)}, data.ClassName).save(BlankReportDocument))
+    const ClassData data = loadClassData();
+    if (!reportDocument({blankReport(data)}, data.ClassName).save(BlankReportDocument))
         return std::nullopt;
     return BlankReportDocument;
 }

@@ -3,7 +3,7 @@
 
 namespace zt {
 
-std::optional<QString> MakeReviewPrint(const QString& reviewText)
+std::optional<QString> makeReviewPrint(const QString& reviewText)
 {
     OdtDocument document;
     document.paragraphs(styles::Text, reviewText);

@@ -8,6 +8,6 @@ inline const QString ReviewPrintDocument = QStringLiteral("Daten\\worddaten\\Anz
 
 // The review text, line for line, ready to print; the relative path of the document, or nothing
 // when it could not be written (reported).
-std::optional<QString> MakeReviewPrint(const QString& reviewText);
+std::optional<QString> makeReviewPrint(const QString& reviewText);
 
 } // namespace zt

@@ -23,14 +23,14 @@ struct StandInEntry {
 const std::vector<StandInEntry>& standIns()
 {
     static const std::vector<StandInEntry> table = {
-        {"Anzeigetext", [](const DocumentContext& c) { return MakeReviewPrint(c.clipboardText); }},
-        {"Klassenliste", [](const DocumentContext&) { return MakeClassList(); }},
-        {"Strichliste", [](const DocumentContext&) { return MakeTallyList(); }},
-        {"Bilderliste", [](const DocumentContext&) { return MakePhotoList(); }},
-        {"ZeugnisseSchreiben", [](const DocumentContext& c) { return MakeClassReports(c.today); }},
-        {"ZeugnislisteNeu", [](const DocumentContext& c) { return MakeReportList(c.today); }},
-        {"ZeugnisseAnlagen", [](const DocumentContext& c) { return MakeReportAttachments(c.today); }},
-        {"Leerformular", [](const DocumentContext&) { return MakeBlankReportForm(); }},
+        {"Anzeigetext", [](const DocumentContext& c) { return makeReviewPrint(c.clipboardText); }},
+        {"Klassenliste", [](const DocumentContext&) { return makeClassList(); }},
+        {"Strichliste", [](const DocumentContext&) { return makeTallyList(); }},
+        {"Bilderliste", [](const DocumentContext&) { return makePhotoList(); }},
+        {"ZeugnisseSchreiben", [](const DocumentContext& c) { return makeClassReports(c.today); }},
+        {"ZeugnislisteNeu", [](const DocumentContext& c) { return makeReportList(c.today); }},
+        {"ZeugnisseAnlagen", [](const DocumentContext& c) { return makeReportAttachments(c.today); }},
+        {"Leerformular", [](const DocumentContext&) { return makeBlankReportForm(); }},
     };
     return table;
 }
@@ -44,7 +44,7 @@ struct MadeOnOpening {
 const std::vector<MadeOnOpening>& madeOnOpening()
 {
     static const std::vector<MadeOnOpening> table = {
-        {IsHelpDocument, MakeHelpDocument},
+        {isHelpDocument, makeHelpDocument},
     };
     return table;
 }
@@ -64,22 +64,22 @@ PreparedDocument namedDocument(const QString& document)
 }
 } // namespace
 
-PreparedDocument PrepareDocument(const WordCommand& command, const DocumentContext& context)
+PreparedDocument prepareDocument(const WordCommand& command, const DocumentContext& context)
 {
     if (command.macro.isEmpty())
-        return namedDocument(OpenDocumentOf(command.document));
+        return namedDocument(openDocumentOf(command.document));
     for (const StandInEntry& s : standIns()) {
         if (command.macro.compare(QLatin1String(s.macro), Qt::CaseInsensitive) != 0)
             continue;
         const std::optional<QString> made = s.make(context);
         if (!made)
-            return {PreparedDocument::NotWritten, OpenDocumentOf(command.document)};
+            return {PreparedDocument::NotWritten, openDocumentOf(command.document)};
         return {PreparedDocument::Ready, *made};
     }
-    return {PreparedDocument::NoStandIn, OpenDocumentOf(command.document)};
+    return {PreparedDocument::NoStandIn, openDocumentOf(command.document)};
 }
 
-QString HowDocumentIsMade(const QString& document)
+QString howDocumentIsMade(const QString& document)
 {
     static const QRegularExpression reports(QStringLiteral("Zeugnisse\\d+\\.odt$"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression reportList(QStringLiteral("Zeugnisliste\\d+\\.odt$"), QRegularExpression::CaseInsensitiveOption);

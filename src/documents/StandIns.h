@@ -25,10 +25,10 @@ struct PreparedDocument {
 // writes its document; without a macro, the named document is meant, written anew first where the
 // program makes it on every opening (the help). Either way the document is our OpenDocument text
 // in place of the ".doc" name.
-PreparedDocument PrepareDocument(const WordCommand& command, const DocumentContext& context);
+PreparedDocument prepareDocument(const WordCommand& command, const DocumentContext& context);
 
 // A sentence that tells the teacher how the document comes into being, for a document that is
 // asked for before it was made.
-QString HowDocumentIsMade(const QString& document);
+QString howDocumentIsMade(const QString& document);
 
 } // namespace zt

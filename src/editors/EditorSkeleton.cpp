@@ -160,7 +160,7 @@ void TextBlockEditor::AddClassHeader(ControlArray<TextBox>& header)
 
 void TextBlockEditor::ShowClassHeader(ControlArray<TextBox>& header)
 {
-    const ClassData data = LoadClassData(9);
+    const ClassData data = loadClassData(9);
     Grade = data.ClassName.left(1);
     HalfYear = data.BaseData.HalfYear;
     header(0).setText(QStringLiteral("Klasse ") + data.ClassName + CrLf + data.BaseData.SchoolYear);

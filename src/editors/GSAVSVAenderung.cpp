@@ -320,7 +320,7 @@ void GSAVSVAenderung::StoreEditorInArrays()
         return;
     area->names[category - 1] = Text1.text();
     for (int i = 0; i < BlockLines; ++i)
-        area->lines[category - 1][i] = CleanBlockLine(Text2(i).text());
+        area->lines[category - 1][i] = cleanBlockLine(Text2(i).text());
 }
 
 void GSAVSVAenderung::Command7_Click(int Index)

@@ -196,7 +196,7 @@ void Einfuegungen::Command1_Click(int Index)
         const QString text = InputBox(NewTextPrompt, QStringLiteral("Einfügetext"));
         if (text.isEmpty() || !mayOverwriteSnippetFile())
             return;
-        List1.addItem(WithoutQuotes(text));
+        List1.addItem(withoutQuotes(text));
         rowCount_ = List1.listCount();
         saveSnippets(snippetRows());
         break;

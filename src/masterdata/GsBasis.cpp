@@ -219,7 +219,7 @@ void GsBasis::Command1_Click(int Index)
 
 void GsBasis::SaveBasisdaten()
 {
-    const QString halfYear = HalfYearForGrade(BaseData.HalfYear, GradeOfClass(Students.ClassName));
+    const QString halfYear = halfYearForGrade(BaseData.HalfYear, gradeOfClass(Students.ClassName));
     if (halfYear != BaseData.HalfYear) {
         Text1(HalfYearBox).setText(halfYear);
         MsgBox(QStringLiteral("Für das 1. Schuljahr können keine Zeugnisse für das 1. Halbjahr erstellt werden !!!"),

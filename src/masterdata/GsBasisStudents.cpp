@@ -191,7 +191,7 @@ void GsBasis::Command2_Click(int Index)
         MsgBox(QStringLiteral("Die AG-Liste kann höchstens 25 Arbeitsgemeinschaften aufnehmen!"), vbOKOnly);
         return;
     }
-    List1.addItem(WithoutQuotes(InputBox(QStringLiteral("Geben Sie bitte den Namen der AG ein!"), QStringLiteral("AG-Eingabe"))));
+    List1.addItem(withoutQuotes(InputBox(QStringLiteral("Geben Sie bitte den Namen der AG ein!"), QStringLiteral("AG-Eingabe"))));
 }
 
 void GsBasis::Command5_Click()
@@ -326,7 +326,7 @@ void GsBasis::Command6_Click()
 void GsBasis::SortStudentList()
 {
     StudentList sorted = Students;
-    SortStudents(sorted);
+    sortStudents(sorted);
     if (!saveSortedStudents(sorted))
         return;
     const StudentList previous = Students;

@@ -142,6 +142,6 @@ void SetText(const QString& text) { Services::clipboard().setText(text); }
 QString GetText() { return Services::clipboard().text(); }
 } // namespace Clipboard
 
-QString Today() { return ShortDate(Services::clock().today()); }
+QString Today() { return shortDate(Services::clock().today()); }
 
 } // namespace zt

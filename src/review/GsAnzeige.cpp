@@ -84,7 +84,7 @@ void GsAnzeige::createControls()
 
 void GsAnzeige::Form_Load()
 {
-    Data = LoadReviewData();
+    Data = loadReviewData();
     if (Data.Grade < 3) {
         Check1(SupportClubPart).setVisible(false);
     } else {
@@ -149,10 +149,10 @@ void GsAnzeige::BuildDisplay()
 {
     ReviewTicks ticked{};
     Check1.forEach([&](int i, CheckBox& box) { ticked[i] = box.value(); });
-    Body = DisplayBody(Data, ticked);
+    Body = displayBody(Data, ticked);
 }
 
-void GsAnzeige::AddDisplayHeader() { Text1.setText(DisplayText(Data.BaseData, Data.ClassName, Body)); }
+void GsAnzeige::AddDisplayHeader() { Text1.setText(displayText(Data.BaseData, Data.ClassName, Body)); }
 
 void GsAnzeige::CopyDisplayToClipboard()
 {

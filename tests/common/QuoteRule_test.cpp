@@ -100,11 +100,11 @@ TEST_F(QuoteRuleTest, TextWithoutQuotesRaisesNoMessage)
     EXPECT_TRUE(messages->shown().empty());
 }
 
-TEST(WithoutQuotes, ReplacesEveryQuoteSilently)
+TEST(withoutQuotes, ReplacesEveryQuoteSilently)
 {
-    EXPECT_EQ(WithoutQuotes(QStringLiteral("\"a\"b\"c\"d\"e\"f\"g\"h\"i\"j\"k\"")),
+    EXPECT_EQ(withoutQuotes(QStringLiteral("\"a\"b\"c\"d\"e\"f\"g\"h\"i\"j\"k\"")),
               QStringLiteral("'a'b'c'd'e'f'g'h'i'j'k'"));
-    EXPECT_EQ(WithoutQuotes(QStringLiteral("ohne")), QStringLiteral("ohne"));
+    EXPECT_EQ(withoutQuotes(QStringLiteral("ohne")), QStringLiteral("ohne"));
 }
 
 } // namespace

@@ -16,7 +16,7 @@ std::array<QString, N> partsFor(const std::array<int, N>& choices, const QString
 {
     std::array<QString, N> parts;
     for (std::size_t k = 0; k < N; ++k)
-        parts[k] = PartForLine(static_cast<int>(k), choices[k], QString(QLatin1Char(static_cast<char>('a' + k))), firstName);
+        parts[k] = partForLine(static_cast<int>(k), choices[k], QString(QLatin1Char(static_cast<char>('a' + k))), firstName);
     return parts;
 }
 
@@ -108,15 +108,15 @@ template <typename Case> std::string caseName(const ::testing::TestParamInfo<Cas
 INSTANTIATE_TEST_SUITE_P(BehaviourComposition, AvComposition, ::testing::ValuesIn(AvCases), caseName<AvCase>);
 INSTANTIATE_TEST_SUITE_P(BehaviourComposition, SvComposition, ::testing::ValuesIn(SvCases), caseName<SvCase>);
 
-TEST(BehaviourComposition, PartForLine)
+TEST(BehaviourComposition, partForLine)
 {
     const QString anna = QStringLiteral("Anna");
     const QString line = QStringLiteral("arbeitet sorgfältig");
-    EXPECT_EQ(PartForLine(0, 1, line, anna), QStringLiteral("Anna arbeitet sorgfältig"));
-    EXPECT_EQ(PartForLine(0, 9, line, anna), QStringLiteral("Anna arbeitet sorgfältig"));
-    EXPECT_EQ(PartForLine(3, 4, line, anna), line);
-    EXPECT_EQ(PartForLine(0, 0, line, anna), QString());
-    EXPECT_EQ(PartForLine(3, 0, line, anna), QString());
+    EXPECT_EQ(partForLine(0, 1, line, anna), QStringLiteral("Anna arbeitet sorgfältig"));
+    EXPECT_EQ(partForLine(0, 9, line, anna), QStringLiteral("Anna arbeitet sorgfältig"));
+    EXPECT_EQ(partForLine(3, 4, line, anna), line);
+    EXPECT_EQ(partForLine(0, 0, line, anna), QString());
+    EXPECT_EQ(partForLine(3, 0, line, anna), QString());
 }
 
 TEST(BehaviourComposition, AnEmptyFirstCategoryLineStillGivesTheName)
@@ -124,7 +124,7 @@ TEST(BehaviourComposition, AnEmptyFirstCategoryLineStillGivesTheName)
     // The doubled blank is left for the placeholder clean-up to tidy.
     const QString anna = QStringLiteral("Anna");
     const std::array<int, 7> choices = {3, 2, 0, 0, 0, 0, 0};
-    const std::array<QString, 7> parts = {PartForLine(0, 3, QString(), anna), QStringLiteral("b")};
+    const std::array<QString, 7> parts = {partForLine(0, 3, QString(), anna), QStringLiteral("b")};
     EXPECT_EQ(parts[0], QStringLiteral("Anna "));
     EXPECT_EQ(ComposeAvText(parts, choices, anna, QStringLiteral("w")), QStringLiteral("Anna  und b."));
 }

@@ -32,7 +32,7 @@ StudentList listOf(std::initializer_list<StudentRecord> pupils)
     return list;
 }
 
-TEST(ClassList, EveryPupilOfTheListInListOrderWithClubsAndGender)
+TEST(classList, EveryPupilOfTheListInListOrderWithClubsAndGender)
 {
     StudentList list = listOf({
         pupil("Becker", "Lea", "w", "05.03.2018", "Musterstadt", {QStringLiteral("Chor"), {}, QStringLiteral("Tanz-AG")}),
@@ -42,7 +42,7 @@ TEST(ClassList, EveryPupilOfTheListInListOrderWithClubsAndGender)
     });
     // A slot beyond the count is no pupil of the list.
     list.Slots[4] = pupil("Alt", "Anna", "w");
-    const ClassListContent c = ClassList(list);
+    const ClassListContent c = classList(list);
     EXPECT_EQ(c.title, QStringLiteral("Klassenliste"));
     EXPECT_EQ(c.columns, (QStringList{QStringLiteral("Nr."), QStringLiteral("Nachname"), QStringLiteral("Vorname"),
                                       QStringLiteral("Geburtsdatum"), QStringLiteral("Geburtsort"), QStringLiteral("m/w"),
@@ -57,7 +57,7 @@ TEST(ClassList, EveryPupilOfTheListInListOrderWithClubsAndGender)
     EXPECT_EQ(c.lead, QStringList{QStringLiteral("4 Kinder, davon 1 Mädchen, 1 Junge und 2 ohne Angabe des Geschlechts")});
 }
 
-TEST(ClassList, TheHeadcountSpeaksOfWhatThereIs)
+TEST(classList, TheHeadcountSpeaksOfWhatThereIs)
 {
     const std::pair<StudentList, const char*> cases[] = {
         {listOf({pupil("A", "a", "w"), pupil("B", "b", "m"), pupil("C", "c", "m")}), "3 Kinder, davon 1 Mädchen und 2 Jungen"},
@@ -67,12 +67,12 @@ TEST(ClassList, TheHeadcountSpeaksOfWhatThereIs)
         {listOf({}), "Die Schülerliste ist leer. Die Kinder der Klasse werden im Fenster der Schul- und Schülerdaten eingetragen."},
     };
     for (const auto& [list, lead] : cases)
-        EXPECT_EQ(ClassList(list).lead, QStringList{QString::fromUtf8(lead)}) << lead;
+        EXPECT_EQ(classList(list).lead, QStringList{QString::fromUtf8(lead)}) << lead;
 }
 
-TEST(TallyList, NamesWithEmptyColumnsToMarkIn)
+TEST(tallyList, NamesWithEmptyColumnsToMarkIn)
 {
-    const ClassListContent c = TallyList(listOf({pupil("Becker", "Lea", "w"), pupil("", "Emir", "m"), pupil("Roth", " ", "w")}));
+    const ClassListContent c = tallyList(listOf({pupil("Becker", "Lea", "w"), pupil("", "Emir", "m"), pupil("Roth", " ", "w")}));
     EXPECT_EQ(c.title, QStringLiteral("Strichliste"));
     ASSERT_EQ(c.columns.size(), 2 + TallyColumns);
     EXPECT_EQ(c.columns.mid(0, 2), (QStringList{QStringLiteral("Nr."), QStringLiteral("Name")}));
@@ -88,11 +88,11 @@ TEST(TallyList, NamesWithEmptyColumnsToMarkIn)
     EXPECT_TRUE(c.lead.front().startsWith(QStringLiteral("Wofür: ___")));
 }
 
-TEST(TallyList, AnEmptyListSaysSo)
+TEST(tallyList, AnEmptyListSaysSo)
 {
-    const ClassListContent c = TallyList(listOf({}));
+    const ClassListContent c = tallyList(listOf({}));
     EXPECT_TRUE(c.rows.isEmpty());
-    EXPECT_EQ(c.lead.back(), EmptyPupilListNote());
+    EXPECT_EQ(c.lead.back(), emptyPupilListNote());
 }
 
 } // namespace
@@ -110,7 +110,7 @@ TEST(ClassLineTest, NamesClassSchoolYearAndHalfYearAndLeavesOutWhatIsMissing)
         {"", "", "", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ClassLine(QString::fromUtf8(c.className), QString::fromUtf8(c.schoolYear), QString::fromUtf8(c.halfYear)),
+        EXPECT_EQ(classLine(QString::fromUtf8(c.className), QString::fromUtf8(c.schoolYear), QString::fromUtf8(c.halfYear)),
                   QString::fromUtf8(c.line));
 }
 

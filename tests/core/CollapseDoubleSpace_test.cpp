@@ -13,7 +13,7 @@ struct Case {
     const char* expected;
 };
 
-TEST(CollapseDoubleSpace, CleanBlockLine)
+TEST(CollapseDoubleSpace, cleanBlockLine)
 {
     const Case cases[] = {
         {"a   b  c", "a b  c"},      // only the first run is reduced
@@ -28,7 +28,7 @@ TEST(CollapseDoubleSpace, CleanBlockLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(CleanBlockLine(QString::fromUtf8(c.line)), QString::fromUtf8(c.expected));
+        EXPECT_EQ(cleanBlockLine(QString::fromUtf8(c.line)), QString::fromUtf8(c.expected));
     }
 }
 

@@ -58,7 +58,7 @@ TEST_F(CompetenceBlocksTest, TheShippedBlocksFitTheirGroups)
     installShippedData();
     for (int grade : {1, 2}) {
         const CompetenceBlocks blocks = CompetenceBlocks::load(grade);
-        for (const OptionGroupRule& g : OptionGroupRules()) {
+        for (const OptionGroupRule& g : optionGroupRules()) {
             // Grade 1 has no times tables.
             if (grade == 1 && g.number == 25)
                 continue;
@@ -75,7 +75,7 @@ TEST_F(CompetenceBlocksTest, TheShippedBlocksFitTheirGroups)
                 EXPECT_EQ(ownStop, needsOwnStop) << where << ": " << cell.toStdString();
             }
         }
-        for (const LeadInRule& l : LeadInRules())
+        for (const LeadInRule& l : leadInRules())
             EXPECT_FALSE(blocks.cell(BlockSource::LeadIns, grade == 1 ? l.rowInGrade1 : l.row).isEmpty()) << l.label;
         for (int row = 0; row < 8; ++row)
             EXPECT_FALSE(blocks.cell(BlockSource::Remarks, row, 2).isEmpty()) << row;

@@ -49,7 +49,7 @@ TEST(CompetenceComposition, AreaTextsFromTheirParts)
         {"nothing chosen", 4, {"", "", "", "", "", "", ""}, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ComposeAreaText(c.area, c.parts), QString::fromUtf8(c.expected)) << c.name;
+        EXPECT_EQ(composeAreaText(c.area, c.parts), QString::fromUtf8(c.expected)) << c.name;
 }
 
 // Area 4: the second group continues the sentence the first one opens.
@@ -59,11 +59,11 @@ TEST(CompetenceComposition, AnOpenedSentenceIsContinued)
     const QString opened = PartText(PartRule::LeadCaption, lead, QStringLiteral("auch mit Zehnerübergang"));
     const QString alone = PartText(PartRule::Continuation, lead, QStringLiteral("sicher"), false);
     const QString continued = PartText(PartRule::Continuation, lead, QStringLiteral("sicher"), true);
-    EXPECT_EQ(ComposeAreaText(4, {"", alone}), QStringLiteral("Plusaufgaben löst <sie/er> sicher."));
-    EXPECT_EQ(ComposeAreaText(4, {"", opened, ""}), QStringLiteral("Plusaufgaben löst <sie/er> auch mit Zehnerübergang"));
-    EXPECT_EQ(ComposeAreaText(4, {"", opened, continued}),
+    EXPECT_EQ(composeAreaText(4, {"", alone}), QStringLiteral("Plusaufgaben löst <sie/er> sicher."));
+    EXPECT_EQ(composeAreaText(4, {"", opened, ""}), QStringLiteral("Plusaufgaben löst <sie/er> auch mit Zehnerübergang"));
+    EXPECT_EQ(composeAreaText(4, {"", opened, continued}),
               QStringLiteral("Plusaufgaben löst <sie/er> auch mit Zehnerübergang sicher."));
-    EXPECT_EQ(ComposeAreaText(4, {"", "", "", "", "", PartText(PartRule::BlankCaptionDot, QString(), QStringLiteral("X"))}),
+    EXPECT_EQ(composeAreaText(4, {"", "", "", "", "", PartText(PartRule::BlankCaptionDot, QString(), QStringLiteral("X"))}),
               QStringLiteral(" X."));
 }
 
@@ -79,7 +79,7 @@ TEST(CompetenceComposition, InterestsAndSports)
         {"nothing", 0, QString(), ""},
     };
     for (const Case& c : cases) {
-        const QString interest = InterestSentence(QStringLiteral("Anna"), QStringLiteral("malt gern"), c.choice == 0);
+        const QString interest = interestSentence(QStringLiteral("Anna"), QStringLiteral("malt gern"), c.choice == 0);
         EXPECT_EQ(ComposeInterests(interest, c.sports), QString::fromUtf8(c.expected)) << c.name;
     }
     EXPECT_EQ(SportsPart({}), QString());
@@ -145,8 +145,8 @@ TEST(CompetenceComposition, ClubSentence)
     };
     for (const Case& c : cases)
         EXPECT_EQ(BuildAgSentence(QStringLiteral("Anna"), c.clubs), QString::fromUtf8(c.expected)) << c.expected;
-    EXPECT_EQ(QuotedClubName(QStringLiteral("Fußball")), QStringLiteral("'Fußball'"));
-    EXPECT_EQ(QuotedClubName(QString()), QString());
+    EXPECT_EQ(quotedClubName(QStringLiteral("Fußball")), QStringLiteral("'Fußball'"));
+    EXPECT_EQ(quotedClubName(QString()), QString());
 }
 
 } // namespace

@@ -33,7 +33,7 @@ StudentList fullClass()
 // A generation of the class's texts: each store differs between generations in content and length.
 QString storeText(int store, int generation)
 {
-    return StoreText(fullClass(), [&](RecordWriter& w, int slot) {
+    return storeText(fullClass(), [&](RecordWriter& w, int slot) {
         w.string(QStringLiteral("Text %1 der Fassung %2 für Kind %3. ").arg(store).arg(generation).arg(slot).repeated(1 + generation * 3));
         w.integer(generation);
     });

@@ -134,21 +134,21 @@ TEST_F(FilesTest, AWriteIntoAReadOnlyFolderLacksPermission)
 
 TEST_F(FilesTest, WordCommandLinesNameADocumentOfTheProgramFolder)
 {
-    const WordCommand help = ParseWordCommand(QStringLiteral("Winword.exe Texte\\Hilfe1.doc"));
+    const WordCommand help = parseWordCommand(QStringLiteral("Winword.exe Texte\\Hilfe1.doc"));
     EXPECT_TRUE(help.valid);
     EXPECT_EQ(help.document, QStringLiteral("Texte\\Hilfe1.doc"));
-    EXPECT_EQ(OpenDocumentOf(help.document), QStringLiteral("Texte\\Hilfe1.odt"));
+    EXPECT_EQ(openDocumentOf(help.document), QStringLiteral("Texte\\Hilfe1.odt"));
     EXPECT_TRUE(help.macro.isEmpty());
-    const WordCommand macro = ParseWordCommand(QStringLiteral("Winword.exe ZeugnisseSchreiben.doc /mZeugnisseSchreiben"));
+    const WordCommand macro = parseWordCommand(QStringLiteral("Winword.exe ZeugnisseSchreiben.doc /mZeugnisseSchreiben"));
     EXPECT_EQ(macro.document, QStringLiteral("ZeugnisseSchreiben.doc"));
     EXPECT_EQ(macro.macro, QStringLiteral("ZeugnisseSchreiben"));
     // A hostile class name stays part of one file name; nothing outside the program folder is named.
-    const WordCommand hostile = ParseWordCommand(QStringLiteral("Winword.exe 3a; rm -rf ~ $(id)Zeugnisliste31.doc"));
+    const WordCommand hostile = parseWordCommand(QStringLiteral("Winword.exe 3a; rm -rf ~ $(id)Zeugnisliste31.doc"));
     EXPECT_TRUE(hostile.valid);
     EXPECT_EQ(Files::resolve(hostile.document), path(QStringLiteral("3a; rm -rf ~ $(id)Zeugnisliste31.doc")));
     for (const char* invalid : {"rm -rf /", "Winword.exe ", "Winword.exe ..\\..\\etc\\passwd.doc", "Winword.exe /etc/x.doc",
                                 "Winword.exe a/../../b.doc"})
-        EXPECT_FALSE(ParseWordCommand(QString::fromLatin1(invalid)).valid) << invalid;
+        EXPECT_FALSE(parseWordCommand(QString::fromLatin1(invalid)).valid) << invalid;
 }
 
 TEST_F(FilesTest, ANameWindows1252CannotHoldReachesTheDiskAndComesBackWhole)
@@ -172,6 +172,6 @@ TEST_F(FilesTest, TheDatedCopyOfADocumentLiesBesideItNamedByTheDay)
         {"Daten\\x.y\\Liste", "Daten\\x.y\\Liste 09.12.2026"},
     };
     for (const auto& [document, copy] : cases)
-        EXPECT_EQ(DatedCopyOf(QString::fromLatin1(document), day), QString::fromLatin1(copy)) << document;
-    EXPECT_EQ(DatedCopyOf(QStringLiteral("3aZeugnisse31.odt"), day, 2), QStringLiteral("3aZeugnisse31 09.12.2026 (2).odt"));
+        EXPECT_EQ(datedCopyOf(QString::fromLatin1(document), day), QString::fromLatin1(copy)) << document;
+    EXPECT_EQ(datedCopyOf(QStringLiteral("3aZeugnisse31.odt"), day, 2), QStringLiteral("3aZeugnisse31 09.12.2026 (2).odt"));
 }

@@ -29,7 +29,7 @@ TEST(Grade34Composition, ListSentences)
         {"all three", {"A", "B", "C"}, "<Vorname> hat am Förderunterricht in A, B und C teilgenommen."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ListSentence(open, c.ticked, close), QString::fromUtf8(c.expected)) << c.name;
+        EXPECT_EQ(listSentence(open, c.ticked, close), QString::fromUtf8(c.expected)) << c.name;
 }
 
 TEST(Grade34Composition, ClubSentencesInBothWordings)
@@ -48,7 +48,7 @@ TEST(Grade34Composition, ClubSentencesInBothWordings)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BuildAgSentence(QStringLiteral("Ben"), c.clubs), QString::fromUtf8(c.sentence)) << c.sentence;
-        EXPECT_EQ(BuildAgHeading(c.clubs), QString::fromUtf8(c.heading)) << c.heading;
+        EXPECT_EQ(buildAgHeading(c.clubs), QString::fromUtf8(c.heading)) << c.heading;
     }
 }
 

@@ -50,7 +50,7 @@ TEST(HelpMarkup, LinesBecomeBlocks)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ParseHelpMarkup(QString::fromUtf8(c.source)), c.expected);
+        EXPECT_EQ(parseHelpMarkup(QString::fromUtf8(c.source)), c.expected);
     }
 }
 

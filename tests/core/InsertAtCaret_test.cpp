@@ -8,7 +8,7 @@ using namespace zt;
 
 namespace {
 
-TEST(InsertAtCaret, InsertsBetweenTrimmedHalves)
+TEST(insertAtCaret, InsertsBetweenTrimmedHalves)
 {
     struct Case {
         const char* text;
@@ -38,7 +38,7 @@ TEST(InsertAtCaret, InsertsBetweenTrimmedHalves)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(InsertAtCaret(QString::fromUtf8(c.text), c.caret, QString::fromUtf8(c.insertion), c.ending),
+        EXPECT_EQ(insertAtCaret(QString::fromUtf8(c.text), c.caret, QString::fromUtf8(c.insertion), c.ending),
                   QString::fromUtf8(c.expected));
     }
 }

@@ -99,7 +99,7 @@ TEST_F(MasterDataFileTest, TheClassOfAListReadDamagedComesFromItsLastWholeRecord
         EXPECT_EQ(list.Count, c.count) << c.text.toStdString();
         EXPECT_EQ(list.WholeRecords, c.wholeRecords) << c.text.toStdString();
         EXPECT_EQ(list.Damaged, c.wholeRecords < c.count) << c.text.toStdString();
-        EXPECT_EQ(LoadClassData().ClassName, c.className) << c.text.toStdString();
+        EXPECT_EQ(loadClassData().ClassName, c.className) << c.text.toStdString();
         if (list.Damaged) {
             expectProblem(FileProblem::Damaged, QStringLiteral("Namen.Txt"));
             expectProblem(FileProblem::Damaged, QStringLiteral("Namen.Txt"));

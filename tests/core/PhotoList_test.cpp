@@ -34,14 +34,14 @@ auto photos(std::map<QString, PhotoState> present)
     };
 }
 
-TEST(PhotoList, EveryPhotoNameInListOrderWithWhetherItsPhotoIsThere)
+TEST(photoList, EveryPhotoNameInListOrderWithWhetherItsPhotoIsThere)
 {
     const PictureList list = pictureList({{"Lea Becker", "Becker_Lea_05032018"},
                                           {"Emir Yilmaz", "Yilmaz_Emir_14112017"},
                                           {"Jonas Schmidt", "Schmidt_Jonas_22072018"},
                                           {"Mia Hoffmann", "Hoffmann_Mia_5/9/2017"},
                                           {"Paul Weber", ""}});
-    const PhotoListContent c = PhotoList(list, QStringLiteral("C:\\Zeugnisse\\Bild"),
+    const PhotoListContent c = photoList(list, QStringLiteral("C:\\Zeugnisse\\Bild"),
                                          photos({{QStringLiteral("Bild\\Becker_Lea_05032018.jpg"), PhotoState::Present},
                                                  {QStringLiteral("Bild\\Schmidt_Jonas_22072018.jpg"), PhotoState::Unreadable}}));
     EXPECT_EQ(c.title, QStringLiteral("Fotos der Klasse"));
@@ -76,12 +76,12 @@ TEST(PhotoList, EveryPhotoNameInListOrderWithWhetherItsPhotoIsThere)
                                                   "den Ordner „Bild“ des Programms: C:\\Zeugnisse\\Bild")}));
 }
 
-TEST(PhotoList, TheLeadSaysWhenAllPhotosAreThereOrTheListIsEmpty)
+TEST(photoList, TheLeadSaysWhenAllPhotosAreThereOrTheListIsEmpty)
 {
     const PictureList list = pictureList({{"Lea Becker", "Becker_Lea_05032018"}, {"Ben Fischer", "Fischer_Ben_08082018"}});
-    EXPECT_EQ(PhotoList(list, QString(), [](const QString&) { return PhotoState::Present; }).lead,
+    EXPECT_EQ(photoList(list, QString(), [](const QString&) { return PhotoState::Present; }).lead,
               QStringList{QStringLiteral("Alle 2 Fotos sind vorhanden.")});
-    const PhotoListContent empty = PhotoList(PictureList{}, QString(), [](const QString&) { return PhotoState::Present; });
+    const PhotoListContent empty = photoList(PictureList{}, QString(), [](const QString&) { return PhotoState::Present; });
     EXPECT_TRUE(empty.entries.isEmpty());
     EXPECT_EQ(empty.lead, QStringList{QStringLiteral("Die Liste der Fotonamen ist leer. Sie entsteht bei jedem „Basisdaten "
                                                      "speichern“ im Fenster der Schul- und Schülerdaten.")});

@@ -28,7 +28,7 @@ protected:
     std::map<int, QString> read(SlotRule rule, KeyCheck check, StoreReading& result)
     {
         std::map<int, QString> filled;
-        result = ReadStore(Store, twoPupils(), rule, check, [&](RecordReader& r, int slot) { filled[slot] = r.string(); });
+        result = readStore(Store, twoPupils(), rule, check, [&](RecordReader& r, int slot) { filled[slot] = r.string(); });
         return filled;
     }
 };
@@ -60,9 +60,9 @@ TEST_F(PupilStoresTest, ASurnameWithAQuoteMatchesTheStoreItWasWrittenTo)
 {
     StudentList list = twoPupils();
     list.Slots[1].Surname = QStringLiteral("O\"Brien");
-    ASSERT_TRUE(WriteStore(Store, list, [](RecordWriter& w, int) { w.string(QStringLiteral("t")); }));
+    ASSERT_TRUE(writeStore(Store, list, [](RecordWriter& w, int) { w.string(QStringLiteral("t")); }));
     ASSERT_TRUE(readFile(QStringLiteral("Daten/12Speicher.txt")).contains(QStringLiteral("\"O'Brien\"")));
-    EXPECT_EQ(ReadStore(Store, list, SlotRule::ByNumber, KeyCheck::Surname, [](RecordReader& r, int) { r.string(); }),
+    EXPECT_EQ(readStore(Store, list, SlotRule::ByNumber, KeyCheck::Surname, [](RecordReader& r, int) { r.string(); }),
               StoreReading::Read);
 }
 
@@ -93,17 +93,17 @@ TEST_F(PupilStoresTest, OverlongAndDamagedStoresAreReported)
 
 TEST_F(PupilStoresTest, WritingTakesTheKeysFromTheListAndCopiesByDay)
 {
-    ASSERT_TRUE(WriteStore(Store, twoPupils(), [](RecordWriter& w, int slot) { w.string(QStringLiteral("t")).integer(slot); }));
+    ASSERT_TRUE(writeStore(Store, twoPupils(), [](RecordWriter& w, int slot) { w.string(QStringLiteral("t")).integer(slot); }));
     const QByteArray bytes = "1,\"1a\",\"Meier\",\"Anna\",\"t\",0\r\n2,\"1a\",\"Kaya\",\"Emre\",\"t\",1\r\n";
     EXPECT_EQ(readBytes(QStringLiteral("Daten/12Speicher.txt")), bytes);
-    ASSERT_TRUE(BackupStore(Store, QStringLiteral("05.03.2026")));
+    ASSERT_TRUE(backupStore(Store, QStringLiteral("05.03.2026")));
     EXPECT_EQ(readBytes(QStringLiteral("Daten/Sicherheit/12Speicher05.03.2026.txt")), bytes);
 
     // A file in the place of the folder: the copy fails and the teacher is told.
     QFile::remove(path(QStringLiteral("Daten/Sicherheit/12Speicher05.03.2026.txt")));
     QDir(path(QStringLiteral("Daten/Sicherheit"))).removeRecursively();
     writeFile(QStringLiteral("Daten/Sicherheit"), QString());
-    EXPECT_FALSE(BackupStore(Store, QStringLiteral("05.03.2026")));
+    EXPECT_FALSE(backupStore(Store, QStringLiteral("05.03.2026")));
     expectProblem(FileProblem::CopyFailed, QStringLiteral("Daten\\Sicherheit\\12Speicher05.03.2026.txt"));
 }
 

@@ -178,13 +178,13 @@ TEST(MasterDataRules, NextSchoolYearGradeAndHalfYear)
     EXPECT_EQ(NextSchoolYear(QStringLiteral("2005/2006")), QStringLiteral("2006/2007"));
     EXPECT_EQ(NextSchoolYear(QStringLiteral("2026/irgendwas")), QStringLiteral("2027/2028"));
     EXPECT_FALSE(NextSchoolYear(QStringLiteral("abcd/2006")).has_value());
-    EXPECT_EQ(GradeOfClass(QStringLiteral("1b")), 1);
-    EXPECT_EQ(GradeOfClass(QStringLiteral("4")), 4);
-    EXPECT_EQ(GradeOfClass(QStringLiteral("5a")), 0);
-    EXPECT_EQ(GradeOfClass(QStringLiteral("a3")), 0);
-    EXPECT_EQ(HalfYearForGrade(QStringLiteral("1"), 1), QStringLiteral("2"));
-    EXPECT_EQ(HalfYearForGrade(QStringLiteral("1"), 2), QStringLiteral("1"));
-    EXPECT_EQ(HalfYearForGrade(QStringLiteral("2"), 1), QStringLiteral("2"));
+    EXPECT_EQ(gradeOfClass(QStringLiteral("1b")), 1);
+    EXPECT_EQ(gradeOfClass(QStringLiteral("4")), 4);
+    EXPECT_EQ(gradeOfClass(QStringLiteral("5a")), 0);
+    EXPECT_EQ(gradeOfClass(QStringLiteral("a3")), 0);
+    EXPECT_EQ(halfYearForGrade(QStringLiteral("1"), 1), QStringLiteral("2"));
+    EXPECT_EQ(halfYearForGrade(QStringLiteral("1"), 2), QStringLiteral("1"));
+    EXPECT_EQ(halfYearForGrade(QStringLiteral("2"), 1), QStringLiteral("2"));
 }
 
 // An empty entry takes no place of a club.
@@ -217,7 +217,7 @@ TEST_F(MasterDataFiles, StudentsAreReadIntoSlotsWithTheClassOfTheLastRecord)
     EXPECT_EQ(list.Slots[0].Club1, QStringLiteral("Chor"));
     EXPECT_EQ(list.Slots[1].Surname, QStringLiteral("Öztürk"));
     EXPECT_EQ(list.Slots[1].BirthPlace, QStringLiteral("Köln"));
-    EXPECT_EQ(LoadClassData().ClassName, QStringLiteral("3b"));
+    EXPECT_EQ(loadClassData().ClassName, QStringLiteral("3b"));
     expectProblem(FileProblem::Missing, QStringLiteral("Daten\\Basisdaten.txt"));
 }
 
@@ -243,7 +243,7 @@ TEST_F(MasterDataFiles, AnEmptyPupilListIsDamaged)
     expectProblem(FileProblem::Damaged, QStringLiteral("Daten\\Namen.Txt"));
     EXPECT_TRUE(list.Damaged);
     EXPECT_EQ(list.Count, 0);
-    EXPECT_EQ(LoadClassData().ClassName, QString());
+    EXPECT_EQ(loadClassData().ClassName, QString());
     expectProblem(FileProblem::Missing, QStringLiteral("Daten\\Basisdaten.txt"));
     expectProblem(FileProblem::Damaged, QStringLiteral("Daten\\Namen.Txt"));
 }

@@ -28,7 +28,7 @@ ReviewData classOf(const QString& className)
     ReviewData data;
     data.BaseData = school();
     data.ClassName = className;
-    data.Grade = GradeOfClass(className);
+    data.Grade = gradeOfClass(className);
     data.Pupils.ClassName = className;
     data.Pupils.Count = 2;
     data.Pupils.Slots[0] = {className, QStringLiteral("Weber"), QStringLiteral("Paul"), QStringLiteral("m"),
@@ -71,7 +71,7 @@ QStringList documentHeadings(const QStringList& reviewHeadings)
 {
     QStringList headings;
     for (const QString& h : reviewHeadings)
-        headings << DocumentHeading(h);
+        headings << documentHeading(h);
     return headings;
 }
 
@@ -90,7 +90,7 @@ TEST(ReportCards, TheSectionsOfAGradeAreTheReviewsPartsInBlockOrder)
     for (const Case& c : cases) {
         std::vector<ReviewPart> parts;
         QStringList headings;
-        for (const ReviewSection& s : SectionsOfGrade(c.grade)) {
+        for (const ReviewSection& s : sectionsOfGrade(c.grade)) {
             parts.push_back(s.part);
             headings << s.heading;
         }
@@ -104,20 +104,20 @@ TEST(ReportCards, KindCaptionAndLinesOfTheReport)
     const std::pair<const char*, const char*> kinds[] = {
         {"1", "Halbjahreszeugnis"}, {"2", "Jahreszeugnis"}, {"", "Zeugnis"}, {"3", "Zeugnis"}};
     for (const auto& [halfYear, kind] : kinds)
-        EXPECT_EQ(ReportKind(QString::fromUtf8(halfYear)), QString::fromUtf8(kind)) << halfYear;
+        EXPECT_EQ(reportKind(QString::fromUtf8(halfYear)), QString::fromUtf8(kind)) << halfYear;
 
     const std::pair<const char*, const char*> teachers[] = {
         {"Frau Sommer", "Klassenlehrerin Frau Sommer"}, {"Herr Kurz", "Klassenlehrer Herr Kurz"},
         {" Frau Sommer ", "Klassenlehrerin Frau Sommer"}, {"A. Sommer", "Klassenleitung A. Sommer"},
         {"Frauke Sommer", "Klassenleitung Frauke Sommer"}, {"", "Klassenleitung"}};
     for (const auto& [teacher, caption] : teachers)
-        EXPECT_EQ(ClassTeacherCaption(QString::fromUtf8(teacher)), QString::fromUtf8(caption)) << teacher;
+        EXPECT_EQ(classTeacherCaption(QString::fromUtf8(teacher)), QString::fromUtf8(caption)) << teacher;
 
-    EXPECT_EQ(IssueLine(QStringLiteral("Musterstadt"), QStringLiteral("29.01.2027")), QStringLiteral("Musterstadt, den 29.01.2027"));
-    EXPECT_EQ(IssueLine(QString(), QStringLiteral("29.01.2027")), QStringLiteral("den 29.01.2027"));
-    EXPECT_EQ(IssueLine(QStringLiteral("Musterstadt"), QString()), QStringLiteral("Musterstadt, den ") + WriteOnLine);
-    EXPECT_EQ(ConferenceLine(QStringLiteral("21.01.2027")), QStringLiteral("Beschluss der Zeugniskonferenz vom 21.01.2027"));
-    EXPECT_EQ(ConferenceLine(QString()), QString());
+    EXPECT_EQ(issueLine(QStringLiteral("Musterstadt"), QStringLiteral("29.01.2027")), QStringLiteral("Musterstadt, den 29.01.2027"));
+    EXPECT_EQ(issueLine(QString(), QStringLiteral("29.01.2027")), QStringLiteral("den 29.01.2027"));
+    EXPECT_EQ(issueLine(QStringLiteral("Musterstadt"), QString()), QStringLiteral("Musterstadt, den ") + WriteOnLine);
+    EXPECT_EQ(conferenceLine(QStringLiteral("21.01.2027")), QStringLiteral("Beschluss der Zeugniskonferenz vom 21.01.2027"));
+    EXPECT_EQ(conferenceLine(QString()), QString());
 
     EXPECT_EQ(documentHeadings(Grade34Headings),
               (QStringList{QStringLiteral("Arbeitsverhalten"), QStringLiteral("Sozialverhalten"), QStringLiteral("Besondere Interessen"),
@@ -131,15 +131,15 @@ TEST(ReportCards, AReportReplacesEveryPlaceholderWithThePupilsAndTheSchoolDatasV
         QStringLiteral("<Vorname> hilft <ihr/ihm>. <Sein/Ihr> Heft ist sauber. <Ihm/Ihr> gelingt viel, <sie/er> ist Schüler<in>. "
                        "<Er/Sie> kommt im Schuljahr <Nextschj> in Klasse 4 (Schuljahr <Schuljahr>, Konferenz vom <Konferenz>), <ihr/sein> Ziel.");
     data.Texts[1][RemarksPart] = QStringLiteral("<Vorname> ist Schüler<in>; <Sein/Ihr> Heft, <ihr/sein> Buch.");
-    EXPECT_EQ(PupilReport(data, 0).areas.back().text,
+    EXPECT_EQ(pupilReport(data, 0).areas.back().text,
               QStringLiteral("Paul hilft ihm. Sein Heft ist sauber. Ihm gelingt viel, er ist Schüler. Er kommt im Schuljahr "
                              "2027/2028 in Klasse 4 (Schuljahr 2026/2027, Konferenz vom 21.01.2027), sein Ziel."));
-    EXPECT_EQ(PupilReport(data, 1).areas.back().text, QStringLiteral("Lena ist Schülerin; Ihr Heft, ihr Buch."));
+    EXPECT_EQ(pupilReport(data, 1).areas.back().text, QStringLiteral("Lena ist Schülerin; Ihr Heft, ihr Buch."));
 
     // School data that were never saved again keep no next school year: it follows from the year.
     data.BaseData.NextSchoolYear.clear();
     data.Texts[0][RemarksPart] = QStringLiteral("ab <Nextschj>");
-    EXPECT_EQ(PupilReport(data, 0).areas.back().text, QStringLiteral("ab 2027/2028"));
+    EXPECT_EQ(pupilReport(data, 0).areas.back().text, QStringLiteral("ab 2027/2028"));
 }
 
 TEST(ReportCards, AReportHoldsTheSchoolThePupilEveryAreaOfTheGradeAndWhoSigns)
@@ -157,7 +157,7 @@ TEST(ReportCards, AReportHoldsTheSchoolThePupilEveryAreaOfTheGradeAndWhoSigns)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className);
         const ReviewData data = classOf(QString::fromLatin1(c.className));
-        const std::vector<ReportCard> cards = ClassReports(data);
+        const std::vector<ReportCard> cards = classReports(data);
         ASSERT_EQ(cards.size(), 2u);
         const ReportCard& paul = cards[0];
         EXPECT_EQ(paul.schoolName, QStringLiteral("Grundschule am Lindenhof"));
@@ -198,11 +198,11 @@ TEST(ReportCards, WithoutAConferenceDateOrSchoolAdditionTheirLinesAreLeftOut)
     data.BaseData.ConferenceDate.clear();
     data.BaseData.SchoolNameAddition.clear();
     data.Pupils.Slots[0].BirthDate.clear();
-    const ReportCard card = PupilReport(data, 0);
+    const ReportCard card = pupilReport(data, 0);
     EXPECT_EQ(card.conference, QString());
     EXPECT_EQ(card.schoolLines, QStringList{QStringLiteral("Lindenhofweg 12, 12345 Musterstadt")});
     EXPECT_EQ(card.pupil[1].value, QStringLiteral("in Essen"));
-    EXPECT_TRUE(ClassReports(ReviewData{}).empty());
+    EXPECT_TRUE(classReports(ReviewData{}).empty());
 }
 
 // The attachment adds what the report does not hold: boxes for the recommendations in the main
@@ -218,7 +218,7 @@ TEST(ReportCards, AnAttachmentLeavesTheRecommendationsToTheTeacherAndRepeatsNoTe
     for (const auto& [className, headings] : cases) {
         SCOPED_TRACE(className);
         const ReviewData data = classOf(QString::fromLatin1(className));
-        const std::vector<ReportCard> cards = ClassReportAttachments(data);
+        const std::vector<ReportCard> cards = classReportAttachments(data);
         ASSERT_EQ(cards.size(), 2u);
         const ReportCard& paul = cards[0];
         EXPECT_EQ(paul.kind, QStringLiteral("Anlage zum Halbjahreszeugnis"));
@@ -230,7 +230,7 @@ TEST(ReportCards, AnAttachmentLeavesTheRecommendationsToTheTeacherAndRepeatsNoTe
             EXPECT_EQ(a.room, ReportArea::Box);
             EXPECT_TRUE(a.text.isEmpty());
         }
-        const ReportCard report = PupilReport(data, 0);
+        const ReportCard report = pupilReport(data, 0);
         for (const ReportArea& a : report.areas)
             EXPECT_FALSE(headingsOf(paul).contains(a.heading)) << a.heading.toStdString();
         EXPECT_TRUE(paul.markedSubjects.isEmpty());
@@ -250,9 +250,9 @@ TEST(ReportCards, TheBlankFormLeavesThePupilAndEveryAreaToWriteByHand)
         ClassData data;
         data.BaseData = school();
         data.ClassName = QString::fromLatin1(className);
-        data.Grade = GradeOfClass(data.ClassName);
+        data.Grade = gradeOfClass(data.ClassName);
         data.HalfYear = QStringLiteral("1");
-        const ReportCard blank = BlankReport(data);
+        const ReportCard blank = blankReport(data);
         EXPECT_EQ(blank.kind, QStringLiteral("Halbjahreszeugnis"));
         EXPECT_EQ(blank.classLine, QStringLiteral("Klasse %1 – Schuljahr 2026/2027 – 1. Halbjahr").arg(data.ClassName));
         ASSERT_EQ(blank.pupil.size(), 2u);
@@ -279,15 +279,15 @@ class ReportDataTest : public test::ProgramFolderTest {};
 TEST_F(ReportDataTest, TheReportsReadTheWholeSchoolRecordAndThePupilsRecords)
 {
     installShippedData();
-    const ReviewData review = LoadReviewData();
+    const ReviewData review = loadReviewData();
     EXPECT_TRUE(review.BaseData.ConferenceDate.isEmpty());
-    const ReviewData reports = LoadReviewData(ReportBaseDataFields);
+    const ReviewData reports = loadReviewData(ReportBaseDataFields);
     EXPECT_EQ(reports.BaseData.ConferenceDate, QStringLiteral("21.01.2027"));
     EXPECT_EQ(reports.BaseData.ClassTeacher, QStringLiteral("Frau Sommer"));
     ASSERT_EQ(reports.Pupils.Count, 12);
     EXPECT_EQ(reports.Pupils.Slots[1].Gender, QStringLiteral("m"));
     EXPECT_EQ(reports.Pupils.Slots[1].BirthPlace, QStringLiteral("Dortmund"));
-    const ReportCard emir = PupilReport(reports, 1);
+    const ReportCard emir = pupilReport(reports, 1);
     EXPECT_EQ(emir.pupil[1].value, QStringLiteral("14.11.2017 in Dortmund"));
     EXPECT_EQ(emir.signatures.front(), QStringLiteral("Klassenlehrerin Frau Sommer"));
 }

@@ -9,7 +9,7 @@ ClassData classOf(const QString& className)
 {
     ClassData data;
     data.ClassName = className;
-    data.Grade = GradeOfClass(className);
+    data.Grade = gradeOfClass(className);
     data.Pupils.ClassName = className;
     data.Pupils.Count = 2;
     data.Pupils.Slots[0] = {className, QStringLiteral("Weber"), QStringLiteral("Paul"), QStringLiteral("m"),
@@ -40,7 +40,7 @@ TEST(ReportList, GradesOneAndTwoGetTheAbsenceListAndLaterGradesAColumnPerMark)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className);
-        const ReportList list = ClassReportList(classOf(QString::fromLatin1(c.className)));
+        const ReportList list = classReportList(classOf(QString::fromLatin1(c.className)));
         EXPECT_EQ(list.title, c.title);
         EXPECT_EQ(list.columns, filled + c.empty);
         EXPECT_EQ(list.filledColumns, 3);

@@ -42,8 +42,8 @@ ReviewTexts annasTexts()
 
 TEST(ReviewText, PupilBlockShowsTheTickedPartsInBlockOrder)
 {
-    const QString interests12 = InterestsHeading(2);
-    const QString interests34 = InterestsHeading(3);
+    const QString interests12 = interestsHeading(2);
+    const QString interests34 = interestsHeading(3);
     EXPECT_EQ(interests12, QStringLiteral("Interessen und Fertigkeiten:"));
     EXPECT_EQ(interests34, QStringLiteral("Besondere Interessen:"));
 
@@ -70,10 +70,10 @@ TEST(ReviewText, PupilBlockShowsTheTickedPartsInBlockOrder)
              + Line},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PupilBlock(Anna, annasTexts(), c.ticked, c.heading), c.block);
+        EXPECT_EQ(pupilBlock(Anna, annasTexts(), c.ticked, c.heading), c.block);
 
     // A pupil without texts still shows the headings of the ticked parts.
-    EXPECT_EQ(PupilBlock(pupil(QStringLiteral("Roth"), QStringLiteral("Ida")), ReviewTexts{}, ticks({WorkPart, RemarksPart}), interests12),
+    EXPECT_EQ(pupilBlock(pupil(QStringLiteral("Roth"), QStringLiteral("Ida")), ReviewTexts{}, ticks({WorkPart, RemarksPart}), interests12),
               QStringLiteral("Roth, Ida\r\nArbeitsverhalten:\r\n\r\n\r\nBemerkungen:\r\n\r\n") + Line);
 }
 
@@ -86,7 +86,7 @@ TEST(ReviewText, TheDisplayIsTheHeaderAndTheBlocksOfTheListedPupils)
     data.Texts[0] = annasTexts();
     data.Pupils.Slots[1] = pupil(QStringLiteral("Kaya"), QStringLiteral("Emre"));
     data.Pupils.Slots[2].Surname = QStringLiteral("Nicht in der Liste");
-    const QString body = DisplayBody(data, ticks({InterestsPart}));
+    const QString body = displayBody(data, ticks({InterestsPart}));
     EXPECT_EQ(body, QStringLiteral("Meier, Anna\r\n\r\nBesondere Interessen:\r\nIN\r\n") + Line
                         + QStringLiteral("Kaya, Emre\r\n\r\nBesondere Interessen:\r\n\r\n") + Line);
 
@@ -95,7 +95,7 @@ TEST(ReviewText, TheDisplayIsTheHeaderAndTheBlocksOfTheListedPupils)
     school.SchoolName = QStringLiteral("Grundschule am Lindenhof");
     school.SchoolYear = QStringLiteral("2026/2027");
     school.HalfYear = QStringLiteral("1");
-    EXPECT_EQ(DisplayText(school, QStringLiteral("3a"), QStringLiteral("BODY")),
+    EXPECT_EQ(displayText(school, QStringLiteral("3a"), QStringLiteral("BODY")),
               QStringLiteral("Grundschule am Lindenhof  \r\nKlasse: 3a   Schuljahr: 2026/2027  1. Halbjahr\r\n"
                              "Bisherige Einträge im Zeugnisprogramm\r\n")
                   + Line + QStringLiteral("BODY\r\n\r\n\r\n"));
@@ -122,7 +122,7 @@ TEST_F(ReviewDataTest, TheStoreOfTheGradeFillsItsPartsBySlot)
     writeClass(QStringLiteral("2b"));
     writeFile(QStringLiteral("Daten/12Speicher.txt"),
               QStringLiteral("1,\"2b\",\"Meier\",\"Anna\",\"in\",\"sp\",\"le\",\"sc\",\"za\",\"gr\",\"ra\",\"be\"\r\n"));
-    ReviewData data = LoadReviewData();
+    ReviewData data = loadReviewData();
     EXPECT_EQ(data.ClassName, QStringLiteral("2b"));
     EXPECT_EQ(data.Grade, 2);
     EXPECT_EQ(data.Pupils.Count, 2);
@@ -143,7 +143,7 @@ TEST_F(ReviewDataTest, TheStoreOfTheGradeFillsItsPartsBySlot)
 
     writeClass(QStringLiteral("4c"));
     writeFile(QStringLiteral("Daten/34Speicher.txt"), QStringLiteral("1,\"4c\",\"Meier\",\"Anna\",\"fa\",\"in\",\"be\"\r\n"));
-    data = LoadReviewData();
+    data = loadReviewData();
     EXPECT_EQ(data.Texts[0][SupportClubPart], QStringLiteral("fa"));
     EXPECT_EQ(data.Texts[0][InterestsPart], QStringLiteral("in"));
     EXPECT_EQ(data.Texts[0][RemarksPart], QStringLiteral("be"));
@@ -153,7 +153,7 @@ TEST_F(ReviewDataTest, TheStoreOfTheGradeFillsItsPartsBySlot)
 TEST_F(ReviewDataTest, MissingFilesAndRecordsBeyondTheSlotsAreReportedAndTheRestIsRead)
 {
     writeClass(QStringLiteral("3a"));
-    ReviewData data = LoadReviewData();
+    ReviewData data = loadReviewData();
     expectProblem(FileProblem::Missing, QStringLiteral("Daten\\34Speicher.txt"));
     EXPECT_EQ(data.Texts[1][WorkPart], QStringLiteral("av2"));
 
@@ -161,14 +161,14 @@ TEST_F(ReviewDataTest, MissingFilesAndRecordsBeyondTheSlotsAreReportedAndTheRest
     writeFile(QStringLiteral("Daten/34Speicher.txt"), QStringLiteral("1,\"3a\",\"Meier\",\"Anna\",\"fa1\",\"\",\"\"\r\n"
                                                                      "40,\"3a\",\"Kaya\",\"Emre\",\"fa2\",\"\",\"\"\r\n"
                                                                      "3,\"3a\",\"Roth\",\"Ida\",\"fa3\",\"\",\"\"\r\n"));
-    data = LoadReviewData();
+    data = loadReviewData();
     expectProblem(FileProblem::Damaged, QStringLiteral("Daten\\34Speicher.txt"));
     EXPECT_EQ(data.Texts[0][SupportClubPart], QStringLiteral("fa1"));
     EXPECT_EQ(data.Texts[1][SupportClubPart], QStringLiteral("fa2"));
 
     for (const char* file : {"Daten/Basisdaten.txt", "Daten/Namen.Txt", "Daten/AVSVspeicher.txt"})
         QFile::remove(path(QString::fromLatin1(file)));
-    data = LoadReviewData();
+    data = loadReviewData();
     expectProblem(FileProblem::Missing, QStringLiteral("Daten\\Basisdaten.txt"));
     expectProblem(FileProblem::Missing, QStringLiteral("Daten\\Namen.Txt"));
     expectProblem(FileProblem::Missing, QStringLiteral("Daten\\AVSVspeicher.txt"));

@@ -29,7 +29,7 @@ QStringList order(const StudentList& list)
     return names;
 }
 
-TEST(SortStudents, AsAGermanReaderExpectsWithoutRegardToCase)
+TEST(sortStudents, AsAGermanReaderExpectsWithoutRegardToCase)
 {
     struct Case { std::vector<std::pair<QString, QString>> names; QStringList sorted; };
     const Case cases[] = {
@@ -41,7 +41,7 @@ TEST(SortStudents, AsAGermanReaderExpectsWithoutRegardToCase)
     };
     for (const Case& c : cases) {
         StudentList list = listOf(c.names);
-        SortStudents(list);
+        sortStudents(list);
         EXPECT_EQ(order(list), c.sorted);
     }
 }
@@ -49,7 +49,7 @@ TEST(SortStudents, AsAGermanReaderExpectsWithoutRegardToCase)
 // Surnames that differ only by an umlaut, an accent, a stroke or ß are the same surname to the
 // reader until the first names have spoken; only pupils equal in every base letter are then ordered
 // by those marks.
-TEST(SortStudents, MarksOnLettersOnlyBreakTiesAfterEveryFieldAtBaseLetters)
+TEST(sortStudents, MarksOnLettersOnlyBreakTiesAfterEveryFieldAtBaseLetters)
 {
     struct Case { std::vector<std::pair<QString, QString>> names; QStringList sorted; };
     const Case cases[] = {
@@ -62,24 +62,24 @@ TEST(SortStudents, MarksOnLettersOnlyBreakTiesAfterEveryFieldAtBaseLetters)
     };
     for (const Case& c : cases) {
         StudentList list = listOf(c.names);
-        SortStudents(list);
+        sortStudents(list);
         EXPECT_EQ(order(list), c.sorted);
     }
     // Equal in every field at base letters: the marks decide, the unmarked first.
     StudentList list = listOf({{"Müller", "Jörg"}, {"Muller", "Jorg"}, {"Müller", "Jorg"}});
     for (int i = 0; i < list.Count; ++i)
         list.Slots[i].BirthPlace = QStringLiteral("Köln");
-    SortStudents(list);
+    sortStudents(list);
     EXPECT_EQ(order(list), (QStringList{"Muller Jorg", "Müller Jorg", "Müller Jörg"}));
 }
 
-TEST(SortStudents, TheOtherFieldsTravelWithTheirPupilAndSettleTies)
+TEST(sortStudents, TheOtherFieldsTravelWithTheirPupilAndSettleTies)
 {
     StudentList list = listOf({{"Kaya", "Emre"}, {"Kaya", "Emre"}, {"Adam", "Li"}});
     list.Slots[0].BirthDate = QStringLiteral("02.01.2018");
     list.Slots[1].BirthDate = QStringLiteral("01.01.2018");
     list.Slots[3].Surname = QStringLiteral("Aaa");
-    SortStudents(list);
+    sortStudents(list);
     EXPECT_EQ(list.Slots[0].BirthPlace, QStringLiteral("2"));
     EXPECT_EQ(list.Slots[1].BirthDate, QStringLiteral("01.01.2018"));
     EXPECT_EQ(list.Slots[1].BirthPlace, QStringLiteral("1"));

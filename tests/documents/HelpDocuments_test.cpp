@@ -144,7 +144,7 @@ TEST_F(HelpDocumentsTest, EveryHelpTextIsWellFormed)
             continue;
         }
         ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-        QList<HelpBlock> blocks = ParseHelpMarkup(QString::fromUtf8(source.readAll()));
+        QList<HelpBlock> blocks = parseHelpMarkup(QString::fromUtf8(source.readAll()));
         ASSERT_FALSE(blocks.isEmpty());
         EXPECT_EQ(blocks.front().kind, HelpBlock::Title);
         blocks.append({HelpBlock::Paragraph, QStringLiteral("Ende"), {}});

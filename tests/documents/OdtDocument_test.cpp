@@ -31,7 +31,7 @@ protected:
     static OdtDocument classList(const QString& picture)
     {
         OdtDocument document;
-        AddClassHeading(document, LoadClassData(), QStringLiteral("Klassenliste"));
+        addClassHeading(document, loadClassData(), QStringLiteral("Klassenliste"));
         DocumentTable table;
         table.columns = {{QStringLiteral("Nr."), 8, Qt::AlignRight}, {QStringLiteral("Name"), 62}, {QStringLiteral("Geburtstag"), 30}};
         for (int i = 1; i <= 60; ++i)

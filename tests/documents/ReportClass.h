@@ -98,10 +98,10 @@ protected:
         ASSERT_TRUE(saveMasterFile(StudentsFile, names));
         const StudentList list = loadStudents();
         ASSERT_EQ(list.Count, size);
-        ASSERT_TRUE(WriteStore(AvSvTextStore, list, [&](RecordWriter& w, int slot) {
+        ASSERT_TRUE(writeStore(AvSvTextStore, list, [&](RecordWriter& w, int slot) {
             w.string(pupils[slot].texts[0]).string(pupils[slot].texts[1]);
         }));
-        ASSERT_TRUE(WriteStore(grade_ < 3 ? Grade12TextStore : Grade34TextStore, list, [&](RecordWriter& w, int slot) {
+        ASSERT_TRUE(writeStore(grade_ < 3 ? Grade12TextStore : Grade34TextStore, list, [&](RecordWriter& w, int slot) {
             for (size_t t = 2; t < pupils[slot].texts.size(); ++t)
                 w.string(pupils[slot].texts[t]);
         }));

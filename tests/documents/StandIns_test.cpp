@@ -52,9 +52,9 @@ TEST_F(StandInsTest, EveryCommandLineOpensItsDocument)
         {"Winword.exe Leerformular.doc /mLeerformular", "Leerformular.odt", true},
     };
     for (const Case& c : cases) {
-        const WordCommand command = ParseWordCommand(QString::fromUtf8(c.commandLine));
+        const WordCommand command = parseWordCommand(QString::fromUtf8(c.commandLine));
         ASSERT_TRUE(command.valid) << c.commandLine;
-        const PreparedDocument prepared = PrepareDocument(command, {QStringLiteral("Text"), QDate(2027, 1, 29)});
+        const PreparedDocument prepared = prepareDocument(command, {QStringLiteral("Text"), QDate(2027, 1, 29)});
         const bool hasMacro = !command.macro.isEmpty();
         EXPECT_EQ(prepared.status, hasMacro && !c.made ? PreparedDocument::NoStandIn : PreparedDocument::Ready) << c.commandLine;
         EXPECT_EQ(prepared.document, QString::fromUtf8(c.document)) << c.commandLine;

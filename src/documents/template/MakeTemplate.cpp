@@ -42,7 +42,7 @@ zt::ReportCard sampleReport()
          QStringLiteral("Hier steht am Ende des Zeugnisses, was die Klassenlehrerin oder der Klassenlehrer noch bemerkt, "
                         "zum Beispiel die Versetzung in die nächste Klasse.")},
     };
-    for (const zt::Subject& s : zt::MarkedSubjects())
+    for (const zt::Subject& s : zt::markedSubjects())
         card.markedSubjects << s.name;
     card.absence = true;
     card.conference = QStringLiteral("Beschluss der Zeugniskonferenz vom 21.01.2027");
@@ -60,7 +60,7 @@ int main(int argc, char* argv[])
     if (argc != 2)
         return 2;
     zt::OdtDocument document;
-    zt::AddReportCard(document, sampleReport(), {});
+    zt::addReportCard(document, sampleReport(), {});
     QFile file(QString::fromLocal8Bit(argv[1]));
     const QByteArray bytes = document.bytes(zt::OdfTemplateMediaType);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? 0 : 1;
