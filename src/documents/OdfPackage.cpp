@@ -60,6 +60,31 @@ bool addEntry(QuaZip& zip, const QString& name, const QByteArray& data, bool sto
     file.close();
     return written && file.getZipError() == UNZ_OK;
 }
+// The current entry whole, or nothing when its data does not inflate, ends before the size its
+// directory gives, or fails its checksum. QuaZip tells the first only until close(), which forgets
+// it; it checks the checksum only when all the data were read; and an entry that ends early reads
+// without any error.
+std::optional<QByteArray> readEntry(QuaZip& zip)
+{
+    QuaZipFileInfo64 info;
+    if (!zip.getCurrentFileInfo(&info))
+        return std::nullopt;
+    QuaZipFile file(&zip);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // In pieces rather than by readAll(), which reserves what the directory claims, however much
+    // that is.
+    QByteArray data;
+    char piece[16384];
+    qint64 read = 0;
+    while ((read = file.read(piece, sizeof piece)) > 0)
+        data.append(piece, read);
+    const bool whole = read == 0 && file.getZipError() == UNZ_OK && static_cast<quint64>(data.size()) == info.uncompressedSize;
+    file.close();
+    if (!whole || file.getZipError() != UNZ_OK)
+        return std::nullopt;
+    return data;
+}
 } // namespace
 
 QByteArray odfPackage(const QString& mediaType, const QList<PackageEntry>& entries)
@@ -96,15 +121,11 @@ std::optional<QList<PackageEntry>> readOdfPackage(const QByteArray& bytes, const
         const QString name = zip.getCurrentFileName();
         if (!only.isEmpty() && !only.contains(name))
             continue;
-        QuaZipFile file(&zip);
-        if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        const QByteArray data = file.readAll();
-        file.close();
-        if (file.getZipError() != UNZ_OK)
+        std::optional<QByteArray> data = readEntry(zip);
+        if (!data)
             return std::nullopt;
         if (name != MimetypeEntry && name != ManifestEntry)
-            entries.append({name, data});
+            entries.append({name, std::move(*data)});
     }
     if (zip.getZipError() != UNZ_OK)
         return std::nullopt;

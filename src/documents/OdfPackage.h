@@ -23,7 +23,7 @@ inline const QString OdfTemplateMediaType = QStringLiteral("application/vnd.oasi
 QByteArray odfPackage(const QString& mediaType, const QList<PackageEntry>& entries);
 
 // Every entry of a package but "mimetype" and the manifest, in the order stored, or only those named;
-// nothing when the bytes are no readable zip file.
+// nothing when the bytes are no readable zip file or an entry read is damaged.
 std::optional<QList<PackageEntry>> readOdfPackage(const QByteArray& bytes, const QStringList& only = {});
 
 // The CRC-32 of an entry's data, as a package's directory records it.

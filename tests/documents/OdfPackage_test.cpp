@@ -1,4 +1,5 @@
 #include "documents/OdfPackage.h"
+#include "PackageDamage.h"
 #include <gtest/gtest.h>
 
 namespace zt {
@@ -37,6 +38,40 @@ TEST(OdfPackageTest, BytesThatAreNoPackageReadAsNothing)
 {
     EXPECT_FALSE(readOdfPackage(QByteArray("no zip at all")));
     EXPECT_FALSE(readOdfPackage(odfPackage(OdfTextMediaType, Parts).left(60)));
+}
+
+namespace {
+// A picture long enough for a deflate stream of many blocks.
+QByteArray longPicture()
+{
+    QByteArray data;
+    for (int i = 0; i < 4000; ++i)
+        data += QByteArray::number(i * i % 997) + ' ';
+    return data;
+}
+
+} // namespace
+
+// An entry whose data is damaged makes the package unreadable: it is never read as empty or as a
+// part of itself.
+TEST(OdfPackageTest, APackageWithADamagedEntryReadsAsNothing)
+{
+    const QString logo = QStringLiteral("Pictures/logo.png");
+    const QByteArray whole = odfPackage(OdfTextMediaType, {Parts[0], {logo, longPicture()}});
+    ASSERT_TRUE(readOdfPackage(whole));
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"data that do not inflate", test::overwritten(whole, logo)},
+        {"a checksum that fails", test::changed(whole, logo, test::Checksum, 1)},
+        {"an entry shorter than its directory says", test::changed(whole, logo, test::UncompressedSize, 7)},
+        {"compressed data cut short", test::changed(whole, logo, test::CompressedSize, -100)},
+        {"the package cut short", whole.left(whole.size() - 10)},
+    };
+    for (const auto& [damage, package] : cases) {
+        SCOPED_TRACE(damage);
+        ASSERT_NE(package, whole);
+        EXPECT_FALSE(readOdfPackage(package));
+        EXPECT_FALSE(readOdfPackage(package, {logo}));
+    }
 }
 
 } // namespace zt

@@ -1,6 +1,7 @@
 #include "documents/OdfNames.h"
 #include "documents/OdfPackage.h"
 #include "documents/XmlTree.h"
+#include "PackageDamage.h"
 #include "ReportClass.h"
 #include <QBuffer>
 #include <QDir>
@@ -48,6 +49,35 @@ protected:
             if (c.attribute(odf::Style, QStringLiteral("name")) == name)
                 return &c;
         return nullptr;
+    }
+
+    // The template with a picture in the header of a report's first page, referred to as `href`.
+    void writeTemplateWithHeaderPicture(const QString& href, const QList<PackageEntry>& more)
+    {
+        writeTemplate(
+            [&](XmlElement& root) {
+                XmlElement& page = *named(section(root, "master-styles"), QStringLiteral("Zeugnisseite"));
+                XmlElement& p = page.add(odf::Style, QStringLiteral("header")).add(odf::Text, QStringLiteral("p"));
+                p.set(odf::Text, QStringLiteral("style-name"), QStringLiteral("Standard"));
+                XmlElement& frame = p.add(odf::Draw, QStringLiteral("frame"));
+                frame.set(odf::Text, QStringLiteral("anchor-type"), QStringLiteral("as-char"))
+                    .set(odf::Svg, QStringLiteral("width"), QStringLiteral("3cm"))
+                    .set(odf::Svg, QStringLiteral("height"), QStringLiteral("1.5cm"));
+                frame.add(odf::Draw, QStringLiteral("image"))
+                    .set(odf::Xlink, QStringLiteral("href"), href)
+                    .set(odf::Xlink, QStringLiteral("type"), QStringLiteral("simple"));
+            },
+            more);
+    }
+
+    static QByteArray logo(const QColor& colour)
+    {
+        QImage logo(120, 60, QImage::Format_RGB32);
+        logo.fill(colour);
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        logo.save(&png, "PNG");
+        return png.data();
     }
 
     QByteArray madeStyles()
@@ -128,25 +158,7 @@ TEST_F(ReportTemplateTest, StylesTheTemplateLacksComeFromTheBuiltInLookAndAreNam
 // every report carries the logo, and its further pages still name the pupil.
 TEST_F(ReportTemplateTest, TheLogoOfTheTemplatesHeaderGoesIntoEveryReport)
 {
-    QImage logo(120, 60, QImage::Format_RGB32);
-    logo.fill(QColor(20, 90, 160));
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    logo.save(&png, "PNG");
-    writeTemplate(
-        [](XmlElement& root) {
-            XmlElement& page = *named(section(root, "master-styles"), QStringLiteral("Zeugnisseite"));
-            XmlElement& p = page.add(odf::Style, QStringLiteral("header")).add(odf::Text, QStringLiteral("p"));
-            p.set(odf::Text, QStringLiteral("style-name"), QStringLiteral("Standard"));
-            XmlElement& frame = p.add(odf::Draw, QStringLiteral("frame"));
-            frame.set(odf::Text, QStringLiteral("anchor-type"), QStringLiteral("as-char"))
-                .set(odf::Svg, QStringLiteral("width"), QStringLiteral("3cm"))
-                .set(odf::Svg, QStringLiteral("height"), QStringLiteral("1.5cm"));
-            frame.add(odf::Draw, QStringLiteral("image"))
-                .set(odf::Xlink, QStringLiteral("href"), QStringLiteral("Pictures/logo.png"))
-                .set(odf::Xlink, QStringLiteral("type"), QStringLiteral("simple"));
-        },
-        {{QStringLiteral("Pictures/logo.png"), png.data()}});
+    writeTemplateWithHeaderPicture(QStringLiteral("Pictures/logo.png"), {{QStringLiteral("Pictures/logo.png"), logo(QColor(20, 90, 160))}});
     RunWordCommand(test::ReportsMacro);
     const test::PrintedDocument printed = test::printDocument(path(Reports));
     ASSERT_TRUE(printed.converted);
@@ -154,6 +166,26 @@ TEST_F(ReportTemplateTest, TheLogoOfTheTemplatesHeaderGoesIntoEveryReport)
     const std::vector<PrintedReport> reports = reportsOf(printed);
     EXPECT_EQ(test::picturesIn(printed), 3);
     expectPagesOfReports(reports, {fullName(0), fullName(1), fullName(2)}, test::Grade34Headings, test::ClosingStart);
+}
+
+// A template whose logo is damaged is a damaged template: told once, and the reports are made in
+// the built-in look, never with an empty picture.
+TEST_F(ReportTemplateTest, ATemplateWithADamagedPictureIsToldAsDamaged)
+{
+    const QString name = QStringLiteral("Pictures/logo.png");
+    writeTemplateWithHeaderPicture(name, {{name, logo(QColor(20, 90, 160))}});
+    writeBytes(Template, test::overwritten(readBytes(Template), name));
+    messages->expect(messageOf(QStringLiteral("Die Vorlage der Zeugnisse")) + QStringLiteral(" ist beschädigt"));
+    RunWordCommand(test::ReportsMacro);
+    EXPECT_EQ(messages->shown().size(), 1u);
+    EXPECT_EQ(desktop->opened, QStringList{path(Reports)});
+    QStringList names;
+    for (const PackageEntry& e : readOdfPackage(readBytes(Reports)).value_or(QList<PackageEntry>{})) {
+        names << e.name;
+        EXPECT_FALSE(e.data.isEmpty()) << e.name.toStdString();
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("content.xml"), QStringLiteral("styles.xml"), QStringLiteral("meta.xml")}));
+    EXPECT_FALSE(madeStyles().contains("draw:image"));
 }
 
 // The template as the word processor saves it after a school opened and saved it: every style is
