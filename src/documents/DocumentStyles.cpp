@@ -3,6 +3,8 @@
 #include "core/FileProblems.h"
 #include "core/ProgramFolder.h"
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace zt {
@@ -59,20 +61,45 @@ QStringList addMissing(XmlElement& into, const XmlElement& from)
     return added;
 }
 
-// Every package entry a style part refers to, as pictures in headers and footers.
-QList<PackageEntry> referencedEntries(XmlElement& root, const QList<PackageEntry>& entries)
+// The parts of a package, which a reference of the template never takes into a document.
+bool isPartOfPackage(const QString& name)
 {
-    QSet<QString> names;
+    static const QSet<QString> parts{QStringLiteral("mimetype"), QStringLiteral("content.xml"), QStringLiteral("styles.xml"),
+                                     QStringLiteral("meta.xml"), QStringLiteral("settings.xml")};
+    return parts.contains(name) || name.startsWith(QLatin1String("META-INF/"));
+}
+
+// The extension that tells a picture's kind, where its name ends in one of ASCII letters and digits.
+QString extensionOf(const QString& name)
+{
+    static const QRegularExpression extension(QStringLiteral("\\.[A-Za-z0-9]+$"));
+    return extension.match(name).captured();
+}
+
+// Every package entry a style part refers to, as pictures in headers and footers, each taken under a
+// name of its own (see pictures()) and referred to by it.
+QList<PackageEntry> takePictures(XmlElement& root, const QList<PackageEntry>& entries)
+{
+    QHash<QString, const PackageEntry*> byName;
+    for (const PackageEntry& e : entries)
+        if (!isPartOfPackage(e.name))
+            byName.insert(e.name, &e);
+    QHash<QString, QString> renamed;
+    QList<PackageEntry> taken;
     root.forEachElement([&](XmlElement& e) {
         const QString href = e.attribute(odf::Xlink, QStringLiteral("href"));
-        if (!href.isEmpty())
-            names.insert(href.startsWith(QLatin1String("./")) ? href.mid(2) : href);
+        const QString name = href.startsWith(QLatin1String("./")) ? href.mid(2) : href;
+        const PackageEntry* entry = byName.value(name);
+        if (!entry)
+            return;
+        QString& as = renamed[name];
+        if (as.isEmpty()) {
+            as = QStringLiteral("Pictures/Vorlage%1").arg(taken.size() + 1) + extensionOf(name);
+            taken.append({as, entry->data});
+        }
+        e.set(odf::Xlink, QStringLiteral("href"), as);
     });
-    QList<PackageEntry> used;
-    for (const PackageEntry& e : entries)
-        if (names.contains(e.name))
-            used << e;
-    return used;
+    return taken;
 }
 
 void replaceInTexts(XmlElement& e, const QString& from, const QString& to)
@@ -125,7 +152,7 @@ DocumentStyles DocumentStyles::ofReportTemplate()
         if (std::none_of(styles.part_.namespaces.begin(), styles.part_.namespaces.end(),
                          [&](const QXmlStreamNamespaceDeclaration& t) { return t.namespaceUri() == d.namespaceUri(); }))
             styles.part_.namespaces << d;
-    styles.pictures_ = referencedEntries(styles.part_.root, *entries);
+    styles.pictures_ = takePictures(styles.part_.root, *entries);
     if (!missing.isEmpty())
         reportTemplateProblem(ReportTemplate, FileProblem::TemplateIncomplete, missing.join(QStringLiteral(", ")));
     return styles;

@@ -57,6 +57,8 @@ public:
     const XmlElement* fontFaces() const;
     QByteArray bytes() const;
     // The pictures of the template's headers and footers, which go into the package with the styles.
+    // They are named Pictures/Vorlage<n>, with their extension, as none of a package's parts and
+    // none of a document's own pictures (Pictures/Bild<n>.jpg) are.
     const QList<PackageEntry>& pictures() const { return pictures_; }
 
 private:

@@ -1,5 +1,7 @@
+#include "documents/DocumentStyles.h"
 #include "documents/OdfNames.h"
 #include "documents/OdfPackage.h"
+#include "documents/OdtDocument.h"
 #include "documents/XmlTree.h"
 #include "PackageDamage.h"
 #include "ReportClass.h"
@@ -186,6 +188,71 @@ TEST_F(ReportTemplateTest, ATemplateWithADamagedPictureIsToldAsDamaged)
     }
     EXPECT_EQ(names, (QStringList{QStringLiteral("content.xml"), QStringLiteral("styles.xml"), QStringLiteral("meta.xml")}));
     EXPECT_FALSE(madeStyles().contains("draw:image"));
+}
+
+// A reference of the template to one of its package's parts takes nothing into a document, and a
+// picture of the template goes in under a name of its own, whatever its name in the template: no
+// entry of the template stands beside or over a part or a picture of the document's own.
+TEST_F(ReportTemplateTest, TheTemplatesEntriesNeverTakeThePlaceOfTheDocumentsOwn)
+{
+    const QString picture = path(QStringLiteral("Bild/SMILI.jpg"));
+    const QString own = QStringLiteral("Pictures/Bild1.jpg");
+    auto makeDocument = [&](DocumentStyles styles) {
+        OdtDocument document(std::move(styles));
+        document.paragraphs(styles::ReportText, QStringLiteral("Text des Zeugnisses"));
+        document.body().add(OdtDocument::paragraph(styles::ReportText)).add(document.picture(picture, 40).value());
+        return document.bytes();
+    };
+    const QByteArray ownPicture = [&] {
+        const QList<PackageEntry> entries = readOdfPackage(makeDocument(DocumentStyles::builtIn())).value();
+        for (const PackageEntry& e : entries)
+            if (e.name == own)
+                return e.data;
+        return QByteArray();
+    }();
+    ASSERT_FALSE(ownPicture.isEmpty());
+    const QByteArray templatePicture = logo(QColor(200, 30, 30));
+    struct Case {
+        QString href;
+        QList<PackageEntry> more;
+    };
+    const Case cases[] = {
+        {QStringLiteral("content.xml"), {}},
+        {QStringLiteral("./styles.xml"), {}},
+        {QStringLiteral("meta.xml"), {}},
+        {QStringLiteral("settings.xml"), {{QStringLiteral("settings.xml"), QByteArray("<office:document-settings/>")}}},
+        {QStringLiteral("Pictures/Bild1.jpg"), {{QStringLiteral("Pictures/Bild1.jpg"), templatePicture}}},
+        {QStringLiteral("./Pictures/Bild1.jpg"), {{QStringLiteral("Pictures/Bild1.jpg"), templatePicture}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.href.toStdString());
+        writeTemplateWithHeaderPicture(c.href, c.more);
+        const QList<PackageEntry> entries = readOdfPackage(makeDocument(DocumentStyles::ofReportTemplate())).value();
+        QStringList names;
+        QMap<QString, QByteArray> parts;
+        for (const PackageEntry& e : entries) {
+            names << e.name;
+            parts.insert(e.name, e.data);
+        }
+        EXPECT_EQ(names.size(), parts.size()) << names.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(parts.value(QStringLiteral("content.xml")).contains("Text des Zeugnisses"));
+        EXPECT_EQ(parts.value(own), ownPicture);
+        const std::optional<XmlPart> styles = parseXml(parts.value(QStringLiteral("styles.xml")));
+        ASSERT_TRUE(styles);
+        QString href;
+        styles->root.forEachElement([&](const XmlElement& e) {
+            if (e.is(odf::Draw, QStringLiteral("image")))
+                href = e.attribute(odf::Xlink, QStringLiteral("href"));
+        });
+        if (c.more.isEmpty() || c.more.front().data != templatePicture) {
+            EXPECT_EQ(names, (QStringList{QStringLiteral("content.xml"), QStringLiteral("styles.xml"), QStringLiteral("meta.xml"), own}));
+            EXPECT_EQ(href, c.href);
+        } else {
+            EXPECT_EQ(names.size(), 5);
+            EXPECT_NE(href, own);
+            EXPECT_EQ(parts.value(href), templatePicture);
+        }
+    }
 }
 
 // The template as the word processor saves it after a school opened and saved it: every style is
