@@ -44,6 +44,17 @@ QString causeOf(const FileProblemReport& r)
                               : QStringLiteral("Das System nennt keinen Grund.");
 }
 
+// "die Formatvorlage „Siegel“", "die Formatvorlagen „Zeugnistext“, „Siegel“ und „Hinweis“".
+QString namedStyles(const QString& one, const QString& several, const QStringList& names)
+{
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted << QStringLiteral("„%1“").arg(name);
+    const QString last = quoted.takeLast();
+    return quoted.isEmpty() ? one + QLatin1Char(' ') + last
+                            : several + QLatin1Char(' ') + quoted.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last;
+}
+
 QString messageOf(const FileProblemReport& r)
 {
     switch (r.problem) {
@@ -77,10 +88,18 @@ QString messageOf(const FileProblemReport& r)
         return QStringLiteral("Die Vorlage der Zeugnisse %1 ist beschädigt und kann nicht gelesen werden. Das Dokument "
                               "wird mit dem eingebauten Aussehen erstellt.")
             .arg(QDir::toNativeSeparators(Files::resolve(r.path)));
-    case FileProblem::TemplateIncomplete:
-        return QStringLiteral("In der Vorlage der Zeugnisse %1 fehlen die Formatvorlagen %2. Für sie gilt das eingebaute "
-                              "Aussehen, alles andere kommt aus der Vorlage.")
-            .arg(QDir::toNativeSeparators(Files::resolve(r.path)), r.detail);
+    case FileProblem::TemplateIncomplete: {
+        QStringList missing;
+        if (!r.missingStyles.isEmpty())
+            missing << namedStyles(QStringLiteral("die Formatvorlage"), QStringLiteral("die Formatvorlagen"), r.missingStyles);
+        if (!r.missingPageStyles.isEmpty())
+            missing << namedStyles(QStringLiteral("die Seitenvorlage"), QStringLiteral("die Seitenvorlagen"), r.missingPageStyles);
+        const bool one = r.missingStyles.size() + r.missingPageStyles.size() == 1;
+        return QStringLiteral("In der Vorlage der Zeugnisse %1 %2 %3. Für sie gilt das eingebaute Aussehen, alles andere "
+                              "kommt aus der Vorlage.")
+            .arg(QDir::toNativeSeparators(Files::resolve(r.path)), one ? QStringLiteral("fehlt") : QStringLiteral("fehlen"),
+                 missing.join(QStringLiteral(" sowie ")));
+    }
     case FileProblem::UnusableValues:
         return r.detail + QStringLiteral(" Bis dahin wird kein Dokument erstellt.");
     case FileProblem::SaveFailed: {

@@ -55,9 +55,10 @@ void reportCopyFailure(const QString& fromRelative, const QString& toRelative, c
     report({FileProblem::CopyFailed, fromRelative, toRelative, 0, {}, failure.cause(), failure.errorNumber()});
 }
 
-void reportTemplateProblem(const QString& relativePath, FileProblem problem, const QString& detail)
+void reportTemplateProblem(const QString& relativePath, FileProblem problem) { report({problem, relativePath, {}, 0}); }
+void reportMissingStyles(const QString& relativePath, const QStringList& styles, const QStringList& pageStyles)
 {
-    report({problem, relativePath, {}, 0, {}, WriteCause::None, 0, detail});
+    report({FileProblem::TemplateIncomplete, relativePath, {}, 0, {}, WriteCause::None, 0, {}, styles, pageStyles});
 }
 void reportUnusableValues(const QString& problem)
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "WriteResult.h"
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -9,8 +10,8 @@ namespace zt {
 // A file that lets the program down is told to the teacher by the windows' layer; the readers and
 // writers here only say what happened, and go on with what they could read.
 // SaveFailed: one save could not write several files; each is one of `failures`.
-// Template...: the report template is missing, cannot be read, or lacks styles (named in `detail`);
-// the built-in look stands in. UnusableValues: the class's values cannot name a document (`detail`
+// Template...: the report template is missing, cannot be read, or lacks styles (named in
+// `missingStyles` and `missingPageStyles`); the built-in look stands in. UnusableValues: the class's values cannot name a document (`detail`
 // says which and where to correct it).
 enum class FileProblem {
     Missing,
@@ -35,6 +36,8 @@ struct FileProblemReport {
     WriteCause cause = WriteCause::None;
     int errorNumber = 0;
     QString detail = {};
+    QStringList missingStyles = {};
+    QStringList missingPageStyles = {};
 };
 
 using FileProblemSink = std::function<void(const FileProblemReport&)>;
@@ -46,7 +49,8 @@ void reportDamagedFile(const QString& relativePath);
 void reportTooManyRecords(const QString& relativePath, int limit);
 void reportWriteFailure(const QString& relativePath, const WriteResult& failure);
 void reportCopyFailure(const QString& fromRelative, const QString& toRelative, const WriteResult& failure);
-void reportTemplateProblem(const QString& relativePath, FileProblem problem, const QString& detail = {});
+void reportTemplateProblem(const QString& relativePath, FileProblem problem);
+void reportMissingStyles(const QString& relativePath, const QStringList& styles, const QStringList& pageStyles);
 void reportUnusableValues(const QString& problem);
 
 // While one lives, the write and copy failures are held back and told together when the outermost

@@ -40,25 +40,29 @@ XmlElement* childNamed(XmlElement& parent, const QString& ns, const QString& ele
     return nullptr;
 }
 
+// The styles and the page styles a template lacks, by the names it shows.
+struct MissingStyles {
+    QStringList styles;
+    QStringList pageStyles;
+};
+
 // Adds to `into` each child of `from` (fonts, styles, page styles) that it has no child of the same
-// kind and name for; returns the names of those added that a document asks for by name.
-QStringList addMissing(XmlElement& into, const XmlElement& from)
+// kind and name for; those that a document asks for by name go into `missing`.
+void addMissing(XmlElement& into, const XmlElement& from, MissingStyles& missing)
 {
     QSet<QString> present;
     for (const XmlElement& c : into.children)
         if (!c.isText())
             present.insert(styleKey(c));
-    QStringList added;
     for (const XmlElement& c : from.children) {
         if (c.isText() || present.contains(styleKey(c)))
             continue;
         into.add(c);
         if (c.is(odf::Style, QStringLiteral("style")))
-            added << QStringLiteral("„%1“").arg(displayName(c));
+            missing.styles << displayName(c);
         else if (c.is(odf::Style, QStringLiteral("master-page")))
-            added << QStringLiteral("Seitenvorlage „%1“").arg(displayName(c));
+            missing.pageStyles << displayName(c);
     }
-    return added;
 }
 
 // The parts of a package, which a reference of the template never takes into a document.
@@ -140,12 +144,12 @@ DocumentStyles DocumentStyles::ofReportTemplate()
     DocumentStyles styles;
     styles.part_ = std::move(*part);
     const XmlElement& builtInRoot = builtInPart().root;
-    QStringList missing;
+    MissingStyles missing;
     for (const QString& section : {QStringLiteral("font-face-decls"), QStringLiteral("styles"), QStringLiteral("automatic-styles"),
                                    QStringLiteral("master-styles")}) {
         const XmlElement* from = builtInRoot.child(odf::Office, section);
         if (from)
-            missing << addMissing(styles.part_.root.childOrAdded(odf::Office, section), *from);
+            addMissing(styles.part_.root.childOrAdded(odf::Office, section), *from, missing);
     }
     // The template's own prefixes stay; the program's are declared where the template lacks them.
     for (const QXmlStreamNamespaceDeclaration& d : odf::namespaces())
@@ -153,8 +157,8 @@ DocumentStyles DocumentStyles::ofReportTemplate()
                          [&](const QXmlStreamNamespaceDeclaration& t) { return t.namespaceUri() == d.namespaceUri(); }))
             styles.part_.namespaces << d;
     styles.pictures_ = takePictures(styles.part_.root, *entries);
-    if (!missing.isEmpty())
-        reportTemplateProblem(ReportTemplate, FileProblem::TemplateIncomplete, missing.join(QStringLiteral(", ")));
+    if (!missing.styles.isEmpty() || !missing.pageStyles.isEmpty())
+        reportMissingStyles(ReportTemplate, missing.styles, missing.pageStyles);
     return styles;
 }
 

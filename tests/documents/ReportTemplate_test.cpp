@@ -136,7 +136,7 @@ TEST_F(ReportTemplateTest, StylesTheTemplateLacksComeFromTheBuiltInLookAndAreNam
         std::erase_if(masters.children, [](const XmlElement& e) { return e.attribute(odf::Style, QStringLiteral("name")) == QLatin1String("Folgeseite"); });
     });
     messages->expect(QStringLiteral("In der Vorlage der Zeugnisse ") + QDir::toNativeSeparators(path(Template))
-                     + QStringLiteral(" fehlen die Formatvorlagen „Bereichsüberschrift“, „Siegel“, Seitenvorlage „Folgeseite“."));
+                     + QStringLiteral(" fehlen die Formatvorlagen „Bereichsüberschrift“ und „Siegel“ sowie die Seitenvorlage „Folgeseite“."));
     RunWordCommand(test::ReportsMacro);
     EXPECT_EQ(messages->shown().size(), 1u);
     const std::optional<XmlPart> styles = parseXml(madeStyles());
@@ -154,6 +154,36 @@ TEST_F(ReportTemplateTest, StylesTheTemplateLacksComeFromTheBuiltInLookAndAreNam
 
     const test::PrintedDocument printed = test::printDocument(path(Reports));
     expectPagesOfReports(reportsOf(printed), {fullName(0), fullName(1), fullName(2)}, test::Grade34Headings, test::ClosingStart);
+}
+
+// What a template lacks is named in the singular or the plural, as many as there are.
+TEST_F(ReportTemplateTest, WhatTheTemplateLacksIsToldInItsNumber)
+{
+    const std::pair<QStringList, QString> cases[] = {
+        {{QStringLiteral("Zeugnistext")}, QStringLiteral(" fehlt die Formatvorlage „Zeugnistext“. Für sie gilt")},
+        {{QStringLiteral("Folgeseite")}, QStringLiteral(" fehlt die Seitenvorlage „Folgeseite“. Für sie gilt")},
+        {{QStringLiteral("Zeugnisseite"), QStringLiteral("Folgeseite")},
+         QStringLiteral(" fehlen die Seitenvorlagen „Zeugnisseite“ und „Folgeseite“. Für sie gilt")},
+        {{QStringLiteral("Zeugnistext"), QStringLiteral("Folgeseite")},
+         QStringLiteral(" fehlen die Formatvorlage „Zeugnistext“ sowie die Seitenvorlage „Folgeseite“. Für sie gilt")},
+        {{QStringLiteral("Schulname"), QStringLiteral("Zeugnistext"), QStringLiteral("Siegel")},
+         QStringLiteral(" fehlen die Formatvorlagen „Schulname“, „Zeugnistext“ und „Siegel“. Für sie gilt")},
+    };
+    const QByteArray shipped = readBytes(Template);
+    for (const auto& [lacking, told] : cases) {
+        SCOPED_TRACE(told.toStdString());
+        writeBytes(Template, shipped);
+        writeTemplate([&](XmlElement& root) {
+            for (const char* name : {"styles", "master-styles"})
+                std::erase_if(section(root, name).children,
+                              [&](const XmlElement& e) { return lacking.contains(e.attribute(odf::Style, QStringLiteral("name"))); });
+        });
+        messages->expect(QStringLiteral("In der Vorlage der Zeugnisse ") + QDir::toNativeSeparators(path(Template)) + told);
+        RunWordCommand(test::ReportsMacro);
+        messages->verifyDone();
+        EXPECT_EQ(messages->shown().size(), 1u);
+        messages->clearShown();
+    }
 }
 
 // A school puts its logo into the header of a report's first page and changes the page's margins:
