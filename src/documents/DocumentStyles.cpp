@@ -131,7 +131,12 @@ DocumentStyles DocumentStyles::ofReportTemplate()
         reportTemplateProblem(ReportTemplate, FileProblem::TemplateMissing);
         return builtIn();
     }
-    const std::optional<QList<PackageEntry>> entries = readOdfPackage(*bytes);
+    return ofTemplatePackage(*bytes);
+}
+
+DocumentStyles DocumentStyles::ofTemplatePackage(const QByteArray& package)
+{
+    const std::optional<QList<PackageEntry>> entries = readOdfPackage(package);
     std::optional<XmlPart> part;
     if (entries)
         for (const PackageEntry& e : *entries)

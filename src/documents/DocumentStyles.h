@@ -46,6 +46,8 @@ public:
     // The report template's look, the built-in styles standing in for what it lacks; a template that
     // is missing, damaged or incomplete is told once.
     static DocumentStyles ofReportTemplate();
+    // The same from the template's bytes, told as the report template's.
+    static DocumentStyles ofTemplatePackage(const QByteArray& package);
 
     // Page styles of their own for one report, cloned from the report page styles: in them <Name> and
     // <Klasse> become the pupil and the class, and the page count refers to `endBookmark`. Returns
