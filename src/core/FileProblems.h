@@ -11,8 +11,8 @@ namespace zt {
 // writers here only say what happened, and go on with what they could read.
 // SaveFailed: one save could not write several files; each is one of `failures`.
 // Template...: the report template is missing, cannot be read, or lacks styles (named in
-// `missingStyles` and `missingPageStyles`); the built-in look stands in. UnusableValues: the class's values cannot name a document (`detail`
-// says which and where to correct it).
+// `missingStyles` and `missingPageStyles`); the built-in look stands in. UnusableValues: the class's
+// values cannot name a document (`detail` says which and where to correct it).
 enum class FileProblem {
     Missing,
     Damaged,

@@ -60,6 +60,7 @@ bool addEntry(QuaZip& zip, const QString& name, const QByteArray& data, bool sto
     file.close();
     return written && file.getZipError() == UNZ_OK;
 }
+
 // The current entry whole, or nothing when its data does not inflate, ends before the size its
 // directory gives, or fails its checksum. QuaZip tells the first only until close(), which forgets
 // it; it checks the checksum only when all the data were read; and an entry that ends early reads
