@@ -3,6 +3,7 @@
 #include "core/FileProblems.h"
 #include "core/ProgramFolder.h"
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QRegularExpression>
@@ -78,6 +79,17 @@ QByteArray metaPart(const QString& fingerprint)
     field.set(odf::Meta, QStringLiteral("name"), Fingerprint);
     field.addText(fingerprint);
     return writeXml(part);
+}
+
+// The same for every document: how the word processor prints it.
+const QByteArray& settingsPart()
+{
+    static const QByteArray part = [] {
+        QFile file(QStringLiteral(":/documents/settings.xml"));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    return part;
 }
 
 // The picture as print needs it: at most 300 dots per inch of its printed width, as JPEG.
@@ -349,7 +361,8 @@ QByteArray OdtDocument::bytes(const QString& mediaType) const
     const QByteArray stylesBytes = styles_.bytes();
     QList<PackageEntry> entries{{QStringLiteral("content.xml"), contentBytes},
                                 {QStringLiteral("styles.xml"), stylesBytes},
-                                {QStringLiteral("meta.xml"), metaPart(fingerprintOf(entryChecksum(contentBytes), entryChecksum(stylesBytes)))}};
+                                {QStringLiteral("meta.xml"), metaPart(fingerprintOf(entryChecksum(contentBytes), entryChecksum(stylesBytes)))},
+                                {QStringLiteral("settings.xml"), settingsPart()}};
     entries << pictures_ << styles_.pictures();
     return odfPackage(mediaType, entries);
 }
