@@ -14,6 +14,7 @@ void ProgramFolderTest::SetUp()
     ASSERT_TRUE(dir.isValid());
     Files::setProgramFolder(dir.path());
     Files::setWriteFailure(nullptr);
+    Files::setReadFailure(nullptr);
     QDir(dir.path()).mkpath(QStringLiteral("Daten"));
     installFileProblemSink([this](const FileProblemReport& r) { problems.push_back(r); });
 }
@@ -23,6 +24,7 @@ void ProgramFolderTest::TearDown()
     for (const FileProblemReport& r : problems)
         ADD_FAILURE() << "unexpected file problem " << static_cast<int>(r.problem) << " with " << r.path.toStdString();
     Files::setWriteFailure(nullptr);
+    Files::setReadFailure(nullptr);
 }
 
 void ProgramFolderTest::installShippedData()
