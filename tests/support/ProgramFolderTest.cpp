@@ -132,7 +132,18 @@ void ProgramFolderTest::expectProblem(FileProblem problem, const QString& pathPa
 namespace zt {
 void PrintTo(FileProblem problem, std::ostream* os)
 {
-    static const char* names[] = {"Missing", "Damaged", "TooManyRecords", "WriteFailed", "CopyFailed", "SaveFailed"};
-    *os << names[static_cast<int>(problem)];
+    switch (problem) {
+    case FileProblem::Missing: *os << "Missing"; return;
+    case FileProblem::Damaged: *os << "Damaged"; return;
+    case FileProblem::TooManyRecords: *os << "TooManyRecords"; return;
+    case FileProblem::WriteFailed: *os << "WriteFailed"; return;
+    case FileProblem::CopyFailed: *os << "CopyFailed"; return;
+    case FileProblem::SaveFailed: *os << "SaveFailed"; return;
+    case FileProblem::DocumentUnreadable: *os << "DocumentUnreadable"; return;
+    case FileProblem::TemplateMissing: *os << "TemplateMissing"; return;
+    case FileProblem::TemplateDamaged: *os << "TemplateDamaged"; return;
+    case FileProblem::TemplateIncomplete: *os << "TemplateIncomplete"; return;
+    case FileProblem::UnusableValues: *os << "UnusableValues"; return;
+    }
 }
 } // namespace zt
