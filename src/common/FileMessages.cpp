@@ -100,6 +100,15 @@ QString messageOf(const FileProblemReport& r)
                               "Aussehen erstellt. Hat Ihre Schule eine eigene Vorlage, legen Sie sie unter diesem Namen "
                               "wieder in den Programmordner.")
             .arg(QDir::toNativeSeparators(Files::resolve(r.path)));
+    case FileProblem::TemplateFolderInPlace:
+        return QStringLiteral("Die Vorlage der Zeugnisse %1 ist ein Ordner und keine Datei. Das Dokument wird mit dem "
+                              "eingebauten Aussehen erstellt. Hat Ihre Schule eine eigene Vorlage, benennen Sie den Ordner "
+                              "um und legen Sie die Vorlage unter diesem Namen in den Programmordner.")
+            .arg(QDir::toNativeSeparators(Files::resolve(r.path)));
+    case FileProblem::TemplateUnreadable:
+        return QStringLiteral("Die Vorlage der Zeugnisse %1 ist vorhanden, kann aber nicht gelesen werden. %2 Das Dokument "
+                              "wird mit dem eingebauten Aussehen erstellt.")
+            .arg(QDir::toNativeSeparators(Files::resolve(r.path)), readCauseOf(r.errorNumber));
     case FileProblem::TemplateDamaged:
         return QStringLiteral("Die Vorlage der Zeugnisse %1 ist beschädigt und kann nicht gelesen werden. Das Dokument "
                               "wird mit dem eingebauten Aussehen erstellt.")

@@ -11,9 +11,9 @@ namespace zt {
 // SaveFailed: one save could not write several files; each is one of `failures`.
 // DocumentUnreadable: a document the teacher may have edited is there but cannot be read whole, so
 // it is neither written over nor opened.
-// Template...: the report template is missing, cannot be read, or lacks styles (named in `detail`);
-// the built-in look stands in. UnusableValues: the class's values cannot name a document (`detail`
-// says which and where to correct it).
+// Template...: the report template is missing, a folder, there but cannot be read, damaged, or lacks
+// styles (named in `detail`); the built-in look stands in. UnusableValues: the class's values cannot
+// name a document (`detail` says which and where to correct it).
 enum class FileProblem {
     Missing,
     Damaged,
@@ -23,6 +23,8 @@ enum class FileProblem {
     SaveFailed,
     DocumentUnreadable,
     TemplateMissing,
+    TemplateFolderInPlace,
+    TemplateUnreadable,
     TemplateDamaged,
     TemplateIncomplete,
     UnusableValues,
@@ -51,7 +53,8 @@ void reportTooManyRecords(const QString& relativePath, int limit);
 void reportWriteFailure(const QString& relativePath, const WriteResult& failure);
 void reportCopyFailure(const QString& fromRelative, const QString& toRelative, const WriteResult& failure);
 void reportTemplateProblem(const QString& relativePath, FileProblem problem, const QString& detail = {});
-// A file that is there but cannot be read whole (DocumentUnreadable), with the system's error number.
+// A file that is there but cannot be read whole (DocumentUnreadable, TemplateUnreadable), with the
+// system's error number.
 void reportUnreadableFile(const QString& relativePath, FileProblem problem, int errorNumber);
 void reportUnusableValues(const QString& problem);
 

@@ -141,6 +141,8 @@ void PrintTo(FileProblem problem, std::ostream* os)
     case FileProblem::SaveFailed: *os << "SaveFailed"; return;
     case FileProblem::DocumentUnreadable: *os << "DocumentUnreadable"; return;
     case FileProblem::TemplateMissing: *os << "TemplateMissing"; return;
+    case FileProblem::TemplateFolderInPlace: *os << "TemplateFolderInPlace"; return;
+    case FileProblem::TemplateUnreadable: *os << "TemplateUnreadable"; return;
     case FileProblem::TemplateDamaged: *os << "TemplateDamaged"; return;
     case FileProblem::TemplateIncomplete: *os << "TemplateIncomplete"; return;
     case FileProblem::UnusableValues: *os << "UnusableValues"; return;
