@@ -59,6 +59,10 @@ void reportTemplateProblem(const QString& relativePath, FileProblem problem, con
 {
     report({problem, relativePath, {}, 0, {}, WriteCause::None, 0, detail});
 }
+void reportUnreadableFile(const QString& relativePath, FileProblem problem, int errorNumber)
+{
+    report({problem, relativePath, {}, 0, {}, WriteCause::None, errorNumber});
+}
 void reportUnusableValues(const QString& problem)
 {
     report({FileProblem::UnusableValues, {}, {}, 0, {}, WriteCause::None, 0, problem});

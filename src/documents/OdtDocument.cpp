@@ -93,9 +93,15 @@ const QByteArray& settingsPart()
 }
 
 // The picture as print needs it: at most 300 dots per inch of its printed width, as JPEG.
-std::optional<std::pair<QByteArray, QSizeF>> printablePicture(const QString& absolutePath, qreal widthPoints)
+std::optional<std::pair<QByteArray, QSizeF>> printablePicture(const QString& relativePath, qreal widthPoints)
 {
-    QImageReader reader(absolutePath);
+    const std::optional<QByteArray> file = Files::readData(relativePath);
+    if (!file)
+        return std::nullopt;
+    QBuffer source;
+    source.setData(*file);
+    source.open(QIODevice::ReadOnly);
+    QImageReader reader(&source);
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull())
@@ -306,7 +312,7 @@ void OdtDocument::table(const DocumentTable& table)
             XmlElement p = paragraph(textStyle(header ? styles::TableHeader : styles::TableText, table.columns[c].alignment));
             for (const TablePicture& picture : table.pictures)
                 if (!header && picture.row == rowIndex && picture.column == c)
-                    if (std::optional<XmlElement> frame = this->picture(picture.absolutePath, picture.widthPoints))
+                    if (std::optional<XmlElement> frame = this->picture(picture.relativePath, picture.widthPoints))
                         p.add(std::move(*frame));
             appendText(p, texts.value(c));
             addCell(r, cell).add(std::move(p));
@@ -321,9 +327,9 @@ void OdtDocument::table(const DocumentTable& table)
     body().add(std::move(t));
 }
 
-std::optional<XmlElement> OdtDocument::picture(const QString& absolutePath, qreal widthPoints)
+std::optional<XmlElement> OdtDocument::picture(const QString& relativePath, qreal widthPoints)
 {
-    const auto printable = printablePicture(absolutePath, widthPoints);
+    const auto printable = printablePicture(relativePath, widthPoints);
     if (!printable)
         return std::nullopt;
     const QString name = QStringLiteral("Pictures/Bild%1.jpg").arg(pictures_.size() + 1);

@@ -1,3 +1,4 @@
+#include "core/ProgramFolder.h"
 #include "documents/OdfNames.h"
 #include "documents/OdfPackage.h"
 #include "documents/XmlTree.h"
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <functional>
 
 using namespace zt;
 
@@ -65,23 +67,37 @@ protected:
     }
 };
 
-TEST_F(ReportTemplateTest, AMissingOrDamagedTemplateIsToldAndTheReportsAreMadeInTheBuiltInLook)
+// A template that is not there, a folder in its place, one that cannot be read whole and a damaged
+// one are each told as what they are, with the full path; the reports come in the built-in look.
+TEST_F(ReportTemplateTest, ATemplateThatCannotServeIsToldAsWhatItIsAndTheReportsAreMadeInTheBuiltInLook)
 {
-    const std::pair<QByteArray, QString> cases[] = {
-        {QByteArray(), QStringLiteral("ist nicht vorhanden")},
-        {QByteArray("kein Paket"), QStringLiteral("ist beschädigt")},
-        {odfPackage(OdfTemplateMediaType, {{QStringLiteral("styles.xml"), QByteArray("<office:document-styles")}}), QStringLiteral("ist beschädigt")},
-        {odfPackage(OdfTemplateMediaType, {{QStringLiteral("content.xml"), QByteArray("<a/>")}}), QStringLiteral("ist beschädigt")},
+    const QByteArray shipped = readBytes(Template);
+    struct Case { QString told; std::function<void()> make; };
+    const Case cases[] = {
+        {QStringLiteral("ist nicht vorhanden."), [] {}},
+        {QStringLiteral("ist ein Ordner und keine Datei."), [this] { QDir().mkpath(path(Template)); }},
+        {QStringLiteral("ist vorhanden, kann aber nicht gelesen werden. Der Datenträger meldet beim Lesen einen Fehler."),
+         [&] {
+             writeBytes(Template, shipped);
+             Files::setReadFailure([](const QString& p) { return p.endsWith(Template); });
+         }},
+        {QStringLiteral("ist beschädigt"), [this] { writeBytes(Template, "kein Paket"); }},
+        {QStringLiteral("ist beschädigt"),
+         [this] {
+             writeBytes(Template, odfPackage(OdfTemplateMediaType, {{QStringLiteral("styles.xml"), QByteArray("<office:document-styles")}}));
+         }},
+        {QStringLiteral("ist beschädigt"),
+         [this] { writeBytes(Template, odfPackage(OdfTemplateMediaType, {{QStringLiteral("content.xml"), QByteArray("<a/>")}})); }},
     };
-    for (const auto& [bytes, told] : cases) {
-        SCOPED_TRACE(told.toStdString());
-        if (bytes.isNull())
-            ASSERT_TRUE(QFile::remove(path(Template)));
-        else
-            writeBytes(Template, bytes);
-        messages->expect(QStringLiteral("Die Vorlage der Zeugnisse ") + QDir::toNativeSeparators(path(Template)) + QLatin1Char(' ') + told);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told.toStdString());
+        QFile::remove(path(Template));
+        QDir(path(Template)).removeRecursively();
+        c.make();
+        messages->expect(QStringLiteral("Die Vorlage der Zeugnisse ") + QDir::toNativeSeparators(path(Template)) + QLatin1Char(' ') + c.told);
         desktop->opened.clear();
         RunWordCommand(test::ReportsMacro);
+        Files::setReadFailure(nullptr);
         EXPECT_EQ(desktop->opened, QStringList{path(Reports)});
         EXPECT_TRUE(madeStyles().contains("style:name=\"Zeugnistext\""));
         EXPECT_EQ(messages->shown().size(), 1u);
