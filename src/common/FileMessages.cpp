@@ -47,6 +47,10 @@ QString causeOf(const FileProblemReport& r)
                               "werden.");
     case WriteCause::OutsideProgramFolder:
         return QStringLiteral("Der Name führt aus dem Programmordner hinaus.");
+    case WriteCause::Unread:
+        return QStringLiteral("Sie ließ sich zuvor nicht ganz lesen; damit nichts von ihrem Inhalt verloren geht, wird "
+                              "sie nicht überschrieben. Prüfen Sie den Datenträger oder die Verbindung zum Netz, und "
+                              "öffnen Sie das Fenster neu, sobald die Datei wieder lesbar ist.");
     }
     return systemCause(r.errorNumber);
 }

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -37,6 +38,14 @@ Failure& readFailure()
 {
     static Failure failure;
     return failure;
+}
+
+// The files that were there but could not be read whole, until one is read whole again: what the
+// program could not read it never writes over, since nobody knows what would be lost.
+QSet<QString>& unreadFiles()
+{
+    static QSet<QString> files;
+    return files;
 }
 
 // As ::read; for tests, a read set to fail gives what lies before `failAt` and then the error.
@@ -129,6 +138,8 @@ WriteResult writeBytes(const QString& absolute, const QByteArray& bytes)
 {
     if (writeFailure().holdsFor(absolute))
         return WriteResult::fromErrorNumber(writeFailure().errorNumber);
+    if (unreadFiles().contains(absolute))
+        return WriteResult(WriteCause::Unread);
     const QByteArray target = QFile::encodeName(absolute);
     struct stat old {};
     const bool replacing = ::stat(target.constData(), &old) == 0;
@@ -190,7 +201,16 @@ QString resolve(const QString& relativePath)
 bool exists(const QString& relativePath) { return QFileInfo(resolve(relativePath)).isFile(); }
 bool folderExists(const QString& relativePath) { return QFileInfo(resolve(relativePath)).isDir(); }
 
-ReadResult read(const QString& relativePath) { return readBytes(resolve(relativePath)); }
+ReadResult read(const QString& relativePath)
+{
+    const QString absolute = resolve(relativePath);
+    ReadResult file = readBytes(absolute);
+    if (file.cause() == ReadCause::Unreadable)
+        unreadFiles().insert(absolute);
+    else
+        unreadFiles().remove(absolute);
+    return file;
+}
 
 std::optional<QByteArray> readData(const QString& relativePath)
 {
@@ -267,6 +287,7 @@ void setWriteFailure(std::function<bool(const QString& absolutePath)> fails, int
 void setReadFailure(std::function<bool(const QString& absolutePath)> fails, int errorNumber)
 {
     readFailure() = {std::move(fails), errorNumber};
+    unreadFiles().clear();
 }
 
 QStringList filesEndingWith(const QString& relativeFolder, const QString& suffix)

@@ -24,7 +24,8 @@ QString resolve(const QString& relativePath);
 bool exists(const QString& relativePath);
 bool folderExists(const QString& relativePath);
 
-// The whole file as it is, or why it could not be read; never a part of it.
+// The whole file as it is, or why it could not be read; never a part of it. A file that is there but
+// cannot be read whole is not written over (WriteCause::Unread) until it has been read whole again.
 ReadResult read(const QString& relativePath);
 // The bytes of a file as they are; nothing when it is missing or cannot be read whole.
 std::optional<QByteArray> readData(const QString& relativePath);
@@ -49,7 +50,8 @@ WriteResult remove(const QString& relativePath);
 void setWriteFailure(std::function<bool(const QString& absolutePath)> fails, int errorNumber = ENOSPC);
 // For tests, in place of a file the system will not let be read or a disk that fails (tests run as
 // root): every read of an existing file for which the predicate holds fails after its first half, as
-// with the error number. Nothing (the default) lets every read through.
+// with the error number. Nothing (the default) lets every read through. Either forgets which files
+// could not be read so far.
 void setReadFailure(std::function<bool(const QString& absolutePath)> fails, int errorNumber = EIO);
 
 // Names of the files in a folder whose names end with the suffix (letter case ignored).

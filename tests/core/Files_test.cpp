@@ -174,6 +174,29 @@ TEST_F(FilesTest, AFileIsReadWholeOrNotAtAllAndWhyNotIsTold)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Daten/Kopie.txt"))));
 }
 
+// What could not be read is not written over, whichever window writes it and however (whole, as
+// a copy's target), until it has been read whole again.
+TEST_F(FilesTest, AFileThatCouldNotBeReadIsNotWrittenOverUntilItIsReadWhole)
+{
+    const QString store = QStringLiteral("Daten\\AVSVspeicher.txt");
+    writeFile(QStringLiteral("Daten/AVSVspeicher.txt"), QStringLiteral("Texte der Klasse"));
+    writeFile(QStringLiteral("Daten/Andere.txt"), QStringLiteral("andere"));
+    const QByteArray kept = readBytes(QStringLiteral("Daten/AVSVspeicher.txt"));
+    bool failing = true;
+    Files::setReadFailure([&failing](const QString& p) { return failing && p.endsWith(QStringLiteral("AVSVspeicher.txt")); });
+    EXPECT_FALSE(Files::readText(store));
+    EXPECT_EQ(Files::writeText(store, QString()).cause(), WriteCause::Unread);
+    EXPECT_EQ(Files::writeData(QStringLiteral("daten\\avsvspeicher.txt"), QByteArray()).cause(), WriteCause::Unread);
+    EXPECT_EQ(Files::copy(QStringLiteral("Daten\\Andere.txt"), store).cause(), WriteCause::Unread);
+    EXPECT_EQ(readBytes(QStringLiteral("Daten/AVSVspeicher.txt")), kept);
+    // Other files are written as ever.
+    EXPECT_TRUE(Files::writeText(QStringLiteral("Daten\\Andere.txt"), QStringLiteral("neu")));
+
+    failing = false;
+    EXPECT_TRUE(Files::readText(store));
+    EXPECT_TRUE(Files::writeText(store, QStringLiteral("neu")));
+}
+
 // Root reads a file without read permission all the same: there the refusal cannot be provoked.
 TEST_F(FilesTest, AFileWithoutReadPermissionIsThereButUnreadable)
 {

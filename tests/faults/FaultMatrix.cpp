@@ -342,9 +342,9 @@ std::vector<Fault> FaultMatrix::faultsOf(const PathUse& use) const
         for (Fault f : {Fault::EmptyFile, Fault::CutInQuotedField, Fault::MoreRecordsThanSlots, Fault::TextForNumber,
                         Fault::NotWindows1252, Fault::NotUtf8})
             faults.push_back(f);
-    // What is only read, and an edited document with its copy, which are read whole before they are
-    // written.
-    if ((use.use & (Reads | CopiesFrom) && !(use.use & Writes)) || (use.use & (Edited | KeptCopy)))
+    // Whatever is read, and an edited document with its copy: what could not be read whole is never
+    // written over.
+    if (use.use & (Reads | CopiesFrom | Edited | KeptCopy))
         faults.push_back(Fault::ReadFailsPartway);
     faults.push_back(Fault::FolderInPlace);
     if (use.use & Writes) {
