@@ -214,22 +214,9 @@ QString reportStart(OdtDocument& d, const QString& firstPage)
     s.add(odf::Style, QStringLiteral("paragraph-properties")).set(odf::Style, QStringLiteral("page-number"), QStringLiteral("1"));
     return d.automaticStyle(std::move(s));
 }
-// Whether two cards end alike: the reports of a class share one closing block but for its bookmark.
-bool sameClosing(const ReportCard& a, const ReportCard& b)
-{
-    return a.absence == b.absence && a.conference == b.conference && a.issue == b.issue && a.signatures == b.signatures
-        && a.seal == b.seal && a.acknowledgement == b.acknowledgement;
-}
+} // namespace
 
-void renameBookmark(XmlElement& block, const QString& name)
-{
-    block.forEachElement([&](XmlElement& e) {
-        if (e.is(odf::Text, QStringLiteral("bookmark")))
-            e.set(odf::Text, QStringLiteral("name"), name);
-    });
-}
-
-void addCard(OdtDocument& d, const ReportCard& card, const ReportPages& pages, XmlElement closing)
+void addReportCard(OdtDocument& d, const ReportCard& card, const ReportPages& pages)
 {
     XmlElement& body = d.body();
     body.add(OdtDocument::paragraph(reportStart(d, pages.firstPage), card.schoolName));
@@ -258,26 +245,18 @@ void addCard(OdtDocument& d, const ReportCard& card, const ReportPages& pages, X
         }
     }
     keepWithClosing(d);
-    body.add(std::move(closing));
-}
-} // namespace
-
-void addReportCard(OdtDocument& document, const ReportCard& card, const ReportPages& pages)
-{
-    addCard(document, card, pages, closingBlock(document, card, pages.endBookmark));
+    // Laid out for this card alone: it holds nothing of another pupil, and its tables have names of
+    // their own.
+    body.add(closingBlock(d, card, pages.endBookmark));
 }
 
 void addReportCards(OdtDocument& document, const std::vector<ReportCard>& cards, const QString& className)
 {
-    XmlElement closing;
     for (size_t i = 0; i < cards.size(); ++i) {
         const QString suffix = QString::number(i + 1);
         const QString end = styles::ReportEnd + QLatin1Char('_') + suffix;
         const QString first = document.styles().addReportPages(suffix, cards[i].headerName, className, end);
-        if (i == 0 || !sameClosing(cards[i], cards[i - 1]))
-            closing = closingBlock(document, cards[i], end);
-        renameBookmark(closing, end);
-        addCard(document, cards[i], {first, end}, closing);
+        addReportCard(document, cards[i], {first, end});
     }
 }
 
