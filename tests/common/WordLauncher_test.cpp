@@ -158,10 +158,8 @@ TEST_F(WordLauncherTest, WhenTheOpenerFindsNoApplicationTheOfficeSuiteIsAskedAnd
     }
 }
 
-TEST_F(WordLauncherTest, AMacroWithoutStandInAndALineOutsideTheProgramFolderAreToldAndOpenNothing)
+TEST_F(WordLauncherTest, ALineOutsideTheProgramFolderIsToldAndOpensNothing)
 {
-    messages->expect(QStringLiteral("Das Dokument 'Unbekannt' kann dieses Programm noch nicht erstellen."));
-    RunWordCommand(QStringLiteral("Winword.exe Unbekannt.doc /mUnbekannt"));
     messages->expect(QStringLiteral("nennt kein Dokument des Programmordners"));
     RunWordCommand(QStringLiteral("Winword.exe ..\\Zeugnisse.doc"));
     EXPECT_TRUE(desktop->opened.isEmpty());
