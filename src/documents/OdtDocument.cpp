@@ -130,9 +130,13 @@ OdtDocument::OdtDocument(DocumentStyles styles) : styles_(std::move(styles))
     content_.root.add(odf::Office, QStringLiteral("body")).add(odf::Office, QStringLiteral("text"));
 }
 
-XmlElement& OdtDocument::body() { return content_.root.children[2].children[0]; }
+// By name, whatever else the content part comes to hold before them; the constructor made both.
+XmlElement& OdtDocument::body()
+{
+    return content_.root.childOrAdded(odf::Office, QStringLiteral("body")).childOrAdded(odf::Office, QStringLiteral("text"));
+}
 
-XmlElement& OdtDocument::automaticStyles() { return content_.root.children[1]; }
+XmlElement& OdtDocument::automaticStyles() { return content_.root.childOrAdded(odf::Office, QStringLiteral("automatic-styles")); }
 
 void OdtDocument::appendText(XmlElement& parent, const QString& text)
 {

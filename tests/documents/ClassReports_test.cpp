@@ -1,6 +1,8 @@
 #include "app/GsStart.h"
 #include "core/ProgramFolder.h"
+#include "documents/OdfNames.h"
 #include "documents/OdfPackage.h"
+#include "documents/XmlTree.h"
 #include "registry/WindowNames.h"
 #include "registry/WindowRegistry.h"
 #include "review/Listen.h"
@@ -8,6 +10,7 @@
 #include "User.h"
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <functional>
 
@@ -223,6 +226,32 @@ TEST_F(ClassReportsTest, OnlyReportsEditedSinceTheyWereMadeGetACopyAlsoAfterARes
     RunWordCommand(test::ReportsMacro);
     EXPECT_EQ(readBytes(copy), edited);
     EXPECT_FALSE(fileExists(QStringLiteral("2bZeugnisse21 09.12.2026 (2).odt")));
+}
+
+// Each report ends in a closing block of its own: its tables have names no other table has, and its
+// end, to which the report's page count refers, is its own.
+TEST_F(ClassReportsTest, EveryReportHasAClosingBlockOfItsOwn)
+{
+    useClass(QStringLiteral("2b"), 3);
+    RunWordCommand(test::ReportsMacro);
+    const std::optional<QList<PackageEntry>> parts = readOdfPackage(readBytes(QStringLiteral("2bZeugnisse21.odt")), {QStringLiteral("content.xml")});
+    ASSERT_TRUE(parts && parts->size() == 1);
+    const std::optional<XmlPart> content = parseXml(parts->front().data);
+    ASSERT_TRUE(content);
+    QStringList tables;
+    QStringList ends;
+    int closings = 0;
+    content->root.forEachElement([&](const XmlElement& e) {
+        if (e.is(odf::Table, QStringLiteral("table")))
+            tables << e.attribute(odf::Table, QStringLiteral("name"));
+        if (e.is(odf::Text, QStringLiteral("bookmark")))
+            ends << e.attribute(odf::Text, QStringLiteral("name"));
+        if (e.is(odf::Text, QStringLiteral("p")) && e.allText() == test::ClosingStart)
+            ++closings;
+    });
+    EXPECT_EQ(closings, 3);
+    EXPECT_EQ(ends, (QStringList{QStringLiteral("Zeugnisende_1"), QStringLiteral("Zeugnisende_2"), QStringLiteral("Zeugnisende_3")}));
+    EXPECT_EQ(QSet<QString>(tables.begin(), tables.end()).size(), tables.size()) << tables.join(QLatin1Char(' ')).toStdString();
 }
 
 // A half-year, grade or class that no window can use names no document: the teacher is told which
