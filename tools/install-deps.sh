@@ -1,31 +1,33 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages whatever the build and the tests need and the machine lacks.
-#   --documents  the word processor without a window, its German hyphenation and the PDF tools that
-#                read the documents back (tests)
-#   --office     the word processor with a window, for the teacher (run.sh)
+#   --documents  the word processor, its German hyphenation, the PDF tools that read the documents
+#                back, and CUPS with a PDF printer through which the tests print them (tests)
+#   --office     the word processor in German, for the teacher (run.sh)
+#   --list       prints the packages the other options name instead of installing them
 set -euo pipefail
 # The fonts are the families the program and its documents name, so that they look the same
 # whichever other fonts a machine prefers; Qt's translations give its own dialogs German buttons.
 packages=(cmake g++ ninja-build qt6-base-dev libgl-dev libgtest-dev libquazip1-qt6-dev qt6-translations-l10n
           fonts-dejavu-core fonts-liberation2)
+list=""
 for option in "$@"; do
   case "$option" in
     --bench) packages+=(libbenchmark-dev) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev llvm) ;;
-    # Either word processor converts documents headless; the two cannot be installed side by side.
-    --documents) packages+=("libreoffice-writer-nogui|libreoffice-writer" hyphen-de poppler-utils) ;;
-    --office) packages+=("libreoffice-writer" hyphen-de) ;;
+    # The word processor without a window converts documents but cannot print: it has no CUPS.
+    --documents) packages+=(libreoffice-writer hyphen-de poppler-utils cups printer-driver-cups-pdf) ;;
+    --office) packages+=(libreoffice-writer libreoffice-l10n-de hyphen-de) ;;
+    --list) list=yes ;;
   esac
 done
+if [ -n "$list" ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 missing=()
 for p in "${packages[@]}"; do
-  found=""
-  IFS='|' read -r -a choices <<<"$p"
-  for choice in "${choices[@]}"; do
-    installed "$choice" && found=yes
-  done
-  [ -n "$found" ] || missing+=("${choices[0]}")
+  installed "$p" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"

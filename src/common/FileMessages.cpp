@@ -6,10 +6,18 @@
 #include <QDir>
 #include <QLocale>
 #include <QStringList>
+#include <cerrno>
 
 namespace zt {
 
 namespace {
+// What the system said, where it said nothing more telling.
+QString systemCause(int errorNumber)
+{
+    return errorNumber != 0 ? QStringLiteral("Das System meldet den Fehler Nummer %1.").arg(errorNumber)
+                            : QStringLiteral("Das System nennt keinen Grund.");
+}
+
 // What the teacher can do about a failed write or copy, from its cause.
 QString causeOf(const FileProblemReport& r)
 {
@@ -39,9 +47,26 @@ QString causeOf(const FileProblemReport& r)
                               "werden.");
     case WriteCause::OutsideProgramFolder:
         return QStringLiteral("Der Name führt aus dem Programmordner hinaus.");
+    case WriteCause::Unread:
+        return QStringLiteral("Sie ließ sich zuvor nicht ganz lesen; damit nichts von ihrem Inhalt verloren geht, wird "
+                              "sie nicht überschrieben. Prüfen Sie den Datenträger oder die Verbindung zum Netz, und "
+                              "öffnen Sie das Fenster neu, sobald die Datei wieder lesbar ist.");
     }
-    return r.errorNumber != 0 ? QStringLiteral("Das System meldet den Fehler Nummer %1.").arg(r.errorNumber)
-                              : QStringLiteral("Das System nennt keinen Grund.");
+    return systemCause(r.errorNumber);
+}
+
+// Why a file that is there cannot be read, from the system's error number.
+QString readCauseOf(int errorNumber)
+{
+    switch (errorNumber) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Sie haben keine Berechtigung, sie zu lesen.");
+    case EIO:
+        return QStringLiteral("Der Datenträger meldet beim Lesen einen Fehler.");
+    default:
+        return systemCause(errorNumber);
+    }
 }
 
 // "die Formatvorlage „Siegel“", "die Formatvorlagen „Zeugnistext“, „Siegel“ und „Hinweis“".
@@ -79,11 +104,26 @@ QString messageOf(const FileProblemReport& r)
         return QStringLiteral("Die Datei %1 konnte nicht nach %2 kopiert werden. Die bisherige Fassung "
                               "bleibt erhalten. %3")
             .arg(r.path, r.otherPath, causeOf(r));
+    case FileProblem::DocumentUnreadable:
+        return QStringLiteral("Das Dokument %1 kann nicht gelesen werden. %2 Es wird nicht überschrieben und nicht "
+                              "geöffnet, damit nichts verloren geht, was darin steht. Liegt es auf einem USB-Stick oder "
+                              "im Netz, prüfen Sie die Verbindung und versuchen Sie es noch einmal. Sie können das "
+                              "Dokument auch umbenennen oder an einen anderen Ort verschieben; dann wird es neu erstellt.")
+            .arg(QDir::toNativeSeparators(Files::resolve(r.path)), readCauseOf(r.errorNumber));
     case FileProblem::TemplateMissing:
         return QStringLiteral("Die Vorlage der Zeugnisse %1 ist nicht vorhanden. Das Dokument wird mit dem eingebauten "
                               "Aussehen erstellt. Hat Ihre Schule eine eigene Vorlage, legen Sie sie unter diesem Namen "
                               "wieder in den Programmordner.")
             .arg(QDir::toNativeSeparators(Files::resolve(r.path)));
+    case FileProblem::TemplateFolderInPlace:
+        return QStringLiteral("Die Vorlage der Zeugnisse %1 ist ein Ordner und keine Datei. Das Dokument wird mit dem "
+                              "eingebauten Aussehen erstellt. Hat Ihre Schule eine eigene Vorlage, benennen Sie den Ordner "
+                              "um und legen Sie die Vorlage unter diesem Namen in den Programmordner.")
+            .arg(QDir::toNativeSeparators(Files::resolve(r.path)));
+    case FileProblem::TemplateUnreadable:
+        return QStringLiteral("Die Vorlage der Zeugnisse %1 ist vorhanden, kann aber nicht gelesen werden. %2 Das Dokument "
+                              "wird mit dem eingebauten Aussehen erstellt.")
+            .arg(QDir::toNativeSeparators(Files::resolve(r.path)), readCauseOf(r.errorNumber));
     case FileProblem::TemplateDamaged:
         return QStringLiteral("Die Vorlage der Zeugnisse %1 ist beschädigt und kann nicht gelesen werden. Das Dokument "
                               "wird mit dem eingebauten Aussehen erstellt.")

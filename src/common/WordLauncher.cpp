@@ -30,16 +30,8 @@ public:
         }
         const PreparedDocument prepared =
             prepareDocument(command, {Clipboard::GetText(), Services::clock().today()});
-        switch (prepared.status) {
-        case PreparedDocument::NoStandIn:
-            MsgBox(QStringLiteral("Das Dokument '%1' kann dieses Programm noch nicht erstellen.").arg(command.macro),
-                   vbInformation, QStringLiteral("Hinweis"));
+        if (prepared.status == PreparedDocument::NotWritten)
             return;
-        case PreparedDocument::NotWritten:
-            return;
-        case PreparedDocument::Ready:
-            break;
-        }
         const QString document = Files::resolve(prepared.document);
         if (!QFileInfo(document).isFile()) {
             MsgBox(QStringLiteral("Das Dokument gibt es noch nicht. %1\r\n\r\nEs wird hier abgelegt:\r\n%2")

@@ -60,6 +60,10 @@ void reportMissingStyles(const QString& relativePath, const QStringList& styles,
 {
     report({FileProblem::TemplateIncomplete, relativePath, {}, 0, {}, WriteCause::None, 0, {}, styles, pageStyles});
 }
+void reportUnreadableFile(const QString& relativePath, FileProblem problem, int errorNumber)
+{
+    report({problem, relativePath, {}, 0, {}, WriteCause::None, errorNumber});
+}
 void reportUnusableValues(const QString& problem)
 {
     report({FileProblem::UnusableValues, {}, {}, 0, {}, WriteCause::None, 0, problem});

@@ -10,9 +10,12 @@ namespace zt {
 // A file that lets the program down is told to the teacher by the windows' layer; the readers and
 // writers here only say what happened, and go on with what they could read.
 // SaveFailed: one save could not write several files; each is one of `failures`.
-// Template...: the report template is missing, cannot be read, or lacks styles (named in
-// `missingStyles` and `missingPageStyles`); the built-in look stands in. UnusableValues: the class's
-// values cannot name a document (`detail` says which and where to correct it).
+// DocumentUnreadable: a document the teacher may have edited is there but cannot be read whole, so
+// it is neither written over nor opened.
+// Template...: the report template is missing, a folder, there but cannot be read, damaged, or lacks
+// styles (named in `missingStyles` and `missingPageStyles`); the built-in look stands in.
+// UnusableValues: the class's values cannot name a document (`detail` says which and where to
+// correct it).
 enum class FileProblem {
     Missing,
     Damaged,
@@ -20,7 +23,10 @@ enum class FileProblem {
     WriteFailed,
     CopyFailed,
     SaveFailed,
+    DocumentUnreadable,
     TemplateMissing,
+    TemplateFolderInPlace,
+    TemplateUnreadable,
     TemplateDamaged,
     TemplateIncomplete,
     UnusableValues,
@@ -34,6 +40,7 @@ struct FileProblemReport {
     std::vector<FileProblemReport> failures = {};
     // Why a write or a copy failed.
     WriteCause cause = WriteCause::None;
+    // The system's error number of a failed write, copy or read.
     int errorNumber = 0;
     QString detail = {};
     QStringList missingStyles = {};
@@ -51,6 +58,9 @@ void reportWriteFailure(const QString& relativePath, const WriteResult& failure)
 void reportCopyFailure(const QString& fromRelative, const QString& toRelative, const WriteResult& failure);
 void reportTemplateProblem(const QString& relativePath, FileProblem problem);
 void reportMissingStyles(const QString& relativePath, const QStringList& styles, const QStringList& pageStyles);
+// A file that is there but cannot be read whole (DocumentUnreadable, TemplateUnreadable), with the
+// system's error number.
+void reportUnreadableFile(const QString& relativePath, FileProblem problem, int errorNumber);
 void reportUnusableValues(const QString& problem);
 
 // While one lives, the write and copy failures are held back and told together when the outermost

@@ -87,10 +87,10 @@ std::optional<QString> NextSchoolYear(const QString& schoolYear)
 
 int gradeOfClass(const QString& className)
 {
-    if (className.isEmpty())
+    // The digits the teacher is told to type; another script's three is no grade the files name.
+    if (className.isEmpty() || className.front() < u'1' || className.front() > u'4')
         return 0;
-    const int digit = className.at(0).digitValue();
-    return digit >= 1 && digit <= 4 ? digit : 0;
+    return className.front().unicode() - u'0';
 }
 
 QString halfYearForGrade(const QString& halfYear, int grade)

@@ -98,7 +98,8 @@ struct PictureList {
 // "2006/2007"; nothing when they are not four digits.
 std::optional<QString> NextSchoolYear(const QString& schoolYear);
 
-// The grade is the first character of the class: 1 to 4, or 0 when it is none of them.
+// The grade is the first character of the class: the ASCII digits 1 to 4, or 0 when it is none of
+// them.
 int gradeOfClass(const QString& className);
 // Grade 1 has no first half-year.
 QString halfYearForGrade(const QString& halfYear, int grade);

@@ -4,6 +4,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,22 +20,81 @@ QString& folder()
     return path;
 }
 
-QByteArray readBytes(const QString& absolute, bool& ok)
-{
-    QFile f(absolute);
-    ok = f.open(QIODevice::ReadOnly);
-    return ok ? f.readAll() : QByteArray();
-}
-
-struct WriteFailure {
+// What tests make fail in place of the system.
+struct Failure {
     std::function<bool(const QString&)> fails;
     int errorNumber = 0;
+
+    bool holdsFor(const QString& absolute) const { return fails && fails(absolute); }
 };
 
-WriteFailure& writeFailure()
+Failure& writeFailure()
 {
-    static WriteFailure failure;
+    static Failure failure;
     return failure;
+}
+
+Failure& readFailure()
+{
+    static Failure failure;
+    return failure;
+}
+
+// The files that were there but could not be read whole, until one is read whole again: what the
+// program could not read it never writes over, since nobody knows what would be lost.
+QSet<QString>& unreadFiles()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+// As ::read; for tests, a read set to fail gives what lies before `failAt` and then the error.
+ssize_t readUpTo(int fd, char* into, size_t size, qint64 readSoFar, qint64 failAt)
+{
+    if (failAt >= 0) {
+        if (readSoFar >= failAt) {
+            errno = readFailure().errorNumber;
+            return -1;
+        }
+        size = std::min(size, static_cast<size_t>(failAt - readSoFar));
+    }
+    return ::read(fd, into, size);
+}
+
+// The whole file or nothing: a read that fails after some of the file has come (a disk that fails,
+// a share that goes away) must not pass that part off as the file.
+ReadResult readBytes(const QString& absolute)
+{
+    const QByteArray name = QFile::encodeName(absolute);
+    const auto failed = [] {
+        return errno == ENOENT || errno == ENOTDIR ? ReadResult(ReadCause::Missing) : ReadResult(ReadCause::Unreadable, errno);
+    };
+    struct stat there {};
+    if (::stat(name.constData(), &there) != 0)
+        return failed();
+    if (S_ISDIR(there.st_mode))
+        return ReadResult(ReadCause::FolderInPlace);
+    // A pipe or a device is no file of ours, and a pipe would block the read.
+    if (!S_ISREG(there.st_mode))
+        return ReadResult(ReadCause::Unreadable);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return failed();
+    const qint64 failAt = readFailure().holdsFor(absolute) ? there.st_size / 2 : -1;
+    QByteArray bytes;
+    bytes.reserve(there.st_size);
+    char chunk[1 << 16];
+    ssize_t got = 0;
+    do {
+        got = readUpTo(fd, chunk, sizeof chunk, bytes.size(), failAt);
+        if (got > 0)
+            bytes.append(chunk, got);
+    } while (got > 0 || (got < 0 && errno == EINTR));
+    const int error = errno;
+    ::close(fd);
+    if (got < 0)
+        return ReadResult(ReadCause::Unreadable, error);
+    return ReadResult(std::move(bytes));
 }
 
 // Beside the file it replaces, so that the rename stays within one folder.
@@ -75,8 +136,10 @@ WriteResult failed() { return WriteResult::fromErrorNumber(errno); }
 // one, never a part of either.
 WriteResult writeBytes(const QString& absolute, const QByteArray& bytes)
 {
-    if (writeFailure().fails && writeFailure().fails(absolute))
+    if (writeFailure().holdsFor(absolute))
         return WriteResult::fromErrorNumber(writeFailure().errorNumber);
+    if (unreadFiles().contains(absolute))
+        return WriteResult(WriteCause::Unread);
     const QByteArray target = QFile::encodeName(absolute);
     struct stat old {};
     const bool replacing = ::stat(target.constData(), &old) == 0;
@@ -138,16 +201,23 @@ QString resolve(const QString& relativePath)
 bool exists(const QString& relativePath) { return QFileInfo(resolve(relativePath)).isFile(); }
 bool folderExists(const QString& relativePath) { return QFileInfo(resolve(relativePath)).isDir(); }
 
-std::optional<QByteArray> readData(const QString& relativePath)
+ReadResult read(const QString& relativePath)
 {
     const QString absolute = resolve(relativePath);
-    if (!QFileInfo(absolute).isFile())
+    ReadResult file = readBytes(absolute);
+    if (file.cause() == ReadCause::Unreadable)
+        unreadFiles().insert(absolute);
+    else
+        unreadFiles().remove(absolute);
+    return file;
+}
+
+std::optional<QByteArray> readData(const QString& relativePath)
+{
+    const ReadResult file = read(relativePath);
+    if (!file)
         return std::nullopt;
-    bool ok = false;
-    QByteArray bytes = readBytes(absolute, ok);
-    if (!ok)
-        return std::nullopt;
-    return bytes;
+    return file.bytes();
 }
 
 std::optional<QString> readText(const QString& relativePath)
@@ -170,11 +240,10 @@ WriteResult writeData(const QString& relativePath, const QByteArray& bytes)
 
 WriteResult copy(const QString& fromRelative, const QString& toRelative)
 {
-    bool ok = false;
-    const QByteArray bytes = readBytes(resolve(fromRelative), ok);
-    if (!ok)
+    const ReadResult source = read(fromRelative);
+    if (!source)
         return WriteResult(WriteCause::SourceUnreadable);
-    return writeBytes(resolve(toRelative), bytes);
+    return writeBytes(resolve(toRelative), source.bytes());
 }
 
 // Folder by folder, so that the one that could not be made gives the cause.
@@ -213,6 +282,12 @@ void removeInterruptedSaves()
 void setWriteFailure(std::function<bool(const QString& absolutePath)> fails, int errorNumber)
 {
     writeFailure() = {std::move(fails), errorNumber};
+}
+
+void setReadFailure(std::function<bool(const QString& absolutePath)> fails, int errorNumber)
+{
+    readFailure() = {std::move(fails), errorNumber};
+    unreadFiles().clear();
 }
 
 QStringList filesEndingWith(const QString& relativeFolder, const QString& suffix)

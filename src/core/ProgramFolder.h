@@ -1,4 +1,5 @@
 #pragma once
+#include "ReadResult.h"
 #include "WriteResult.h"
 #include <QByteArray>
 #include <QString>
@@ -23,10 +24,13 @@ QString resolve(const QString& relativePath);
 bool exists(const QString& relativePath);
 bool folderExists(const QString& relativePath);
 
-// The bytes of a file as they are; nothing when it is missing or unreadable.
+// The whole file as it is, or why it could not be read; never a part of it. A file that is there but
+// cannot be read whole is not written over (WriteCause::Unread) until it has been read whole again.
+ReadResult read(const QString& relativePath);
+// The bytes of a file as they are; nothing when it is missing or cannot be read whole.
 std::optional<QByteArray> readData(const QString& relativePath);
 // Whole text of a file in either of the two forms of Windows1252.h; nothing when it is missing or
-// unreadable.
+// cannot be read whole.
 std::optional<QString> readText(const QString& relativePath);
 // Writes the whole file, as Windows-1252 where it can hold the text, through a temporary file and
 // a rename; when that failed, the previous file is unchanged and the result says why.
@@ -44,6 +48,11 @@ WriteResult remove(const QString& relativePath);
 // to a path for which the predicate holds fails, as with the error number (errno). Nothing (the
 // default) lets every write through.
 void setWriteFailure(std::function<bool(const QString& absolutePath)> fails, int errorNumber = ENOSPC);
+// For tests, in place of a file the system will not let be read or a disk that fails (tests run as
+// root): every read of an existing file for which the predicate holds fails after its first half, as
+// with the error number. Nothing (the default) lets every read through. Either forgets which files
+// could not be read so far.
+void setReadFailure(std::function<bool(const QString& absolutePath)> fails, int errorNumber = EIO);
 
 // Names of the files in a folder whose names end with the suffix (letter case ignored).
 QStringList filesEndingWith(const QString& relativeFolder, const QString& suffix);

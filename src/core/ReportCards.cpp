@@ -19,18 +19,18 @@ ReportCard classFrame(const BaseDataRecord& b, const QString& className, int gra
     const QString halfYear = halfYearForGrade(b.HalfYear, grade);
     card.kind = reportKind(halfYear);
     card.classLine = classLine(className, b.SchoolYear, halfYear == QLatin1String("2") ? QString() : halfYear);
-    card.conference = conferenceLine(b.ConferenceDate);
-    card.issue = issueLine(b.IssuePlace, b.IssueDate);
-    card.signatures = {classTeacherCaption(b.ClassTeacher), Headmaster};
-    card.seal = true;
-    card.acknowledgement = true;
+    card.closing.conference = conferenceLine(b.ConferenceDate);
+    card.closing.issue = issueLine(b.IssuePlace, b.IssueDate);
+    card.closing.signatures = {classTeacherCaption(b.ClassTeacher), Headmaster};
+    card.closing.seal = true;
+    card.closing.acknowledgement = true;
     return card;
 }
 
 // The places of a report that the program holds no values for.
 void addReportPlaces(ReportCard& card, int grade)
 {
-    card.absence = true;
+    card.closing.absence = true;
     if (grade >= 3)
         for (const Subject& s : markedSubjects())
             card.markedSubjects << s.name;
@@ -146,9 +146,9 @@ ReportCard reportAttachment(const ReviewData& data, int slot)
     for (const QString& subject : subjects)
         card.areas.push_back({subject, QString(), ReportArea::Box});
     card.areas.push_back({QStringLiteral("Vereinbarungen zwischen Schule und Elternhaus"), QString(), ReportArea::Box});
-    card.conference.clear();
-    card.signatures = {card.signatures.front()};
-    card.seal = false;
+    card.closing.conference.clear();
+    card.closing.signatures = {card.closing.signatures.front()};
+    card.closing.seal = false;
     return card;
 }
 

@@ -50,6 +50,19 @@ struct ReportArea {
     int lines = 0; // of WritingLines
 };
 
+// What the closing block of a report shows, and nothing else: the reports of a class, whose closings
+// are equal, share its layout, and a field added here takes part in that comparison by itself.
+struct ReportClosing {
+    bool absence = false; // places for the days missed and the unexcused ones
+    QString conference;   // empty where the school data name no conference
+    QString issue;        // "Musterstadt, den 29.01.2027"
+    QStringList signatures;
+    bool seal = false;            // the place of the school's seal between the signatures
+    bool acknowledgement = false; // the parents' "Kenntnis genommen" with date and signature
+
+    bool operator==(const ReportClosing&) const = default;
+};
+
 // One report as the school hands it out, top to bottom.
 struct ReportCard {
     QString schoolName;
@@ -62,12 +75,7 @@ struct ReportCard {
     std::vector<ReportArea> areas;
     // The subjects with a place for their mark, before the last area; none before grade 3.
     QStringList markedSubjects;
-    bool absence = false; // places for the days missed and the unexcused ones
-    QString conference;   // empty where the school data name no conference
-    QString issue;        // "Musterstadt, den 29.01.2027"
-    QStringList signatures;
-    bool seal = false;           // the place of the school's seal between the signatures
-    bool acknowledgement = false; // the parents' "Kenntnis genommen" with date and signature
+    ReportClosing closing;
 };
 
 // "Halbjahreszeugnis" for the first half-year, "Jahreszeugnis" for the second, else "Zeugnis".

@@ -25,6 +25,11 @@ const Section Sections[] = {
     {SupportClubPart, QStringLiteral("Förder und Arbeitsgemeinschaften:")},
     {RemarksPart, QStringLiteral("Bemerkungen:")},
 };
+
+QString schoolLine(const BaseDataRecord& baseData)
+{
+    return baseData.SchoolName + QStringLiteral("  ") + baseData.SchoolNameAddition;
+}
 } // namespace
 
 QString interestsHeading(int grade)
@@ -75,10 +80,19 @@ QString displayBody(const ReviewData& data, const ReviewTicks& ticked)
 
 QString displayText(const BaseDataRecord& baseData, const QString& className, const QString& body)
 {
-    return baseData.SchoolName + QStringLiteral("  ") + baseData.SchoolNameAddition + CrLf + QStringLiteral("Klasse: ")
+    return schoolLine(baseData) + CrLf + QStringLiteral("Klasse: ")
          + className + QStringLiteral("   Schuljahr:") + QStringLiteral(" ") + baseData.SchoolYear + QStringLiteral("  ")
          + baseData.HalfYear + QStringLiteral(". Halbjahr") + CrLf + QStringLiteral("Bisherige Einträge im Zeugnisprogramm")
          + CrLf + Underline + CrLf + body + CrLf + CrLf + CrLf;
+}
+
+QString printedReviewText(const QString& reviewText, const BaseDataRecord& baseData)
+{
+    const QString school = schoolLine(baseData) + CrLf;
+    if (!reviewText.startsWith(school))
+        return reviewText;
+    const QString addition = baseData.SchoolNameAddition.isEmpty() ? QString() : baseData.SchoolNameAddition + CrLf;
+    return baseData.SchoolName + CrLf + addition + reviewText.mid(school.size());
 }
 
 } // namespace zt

@@ -34,4 +34,10 @@ QString displayBody(const ReviewData& data, const ReviewTicks& ticked);
 // below it.
 QString displayText(const BaseDataRecord& baseData, const QString& className, const QString& body);
 
+// The review text as its print shows it: where it begins with the school line of these school data,
+// the name on its line and the addition on one of its own below (none without an addition); any
+// other text as it is. The display runs the two together with two blanks, which in print read as
+// one name.
+QString printedReviewText(const QString& reviewText, const BaseDataRecord& baseData);
+
 } // namespace zt

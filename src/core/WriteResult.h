@@ -14,6 +14,7 @@ enum class WriteCause {
     PathThroughFile,      // a file where a folder of the path should be
     FolderInPlace,        // a folder where the file should be
     SourceUnreadable,     // the file to be copied
+    Unread,               // the file was there but could not be read whole: what it holds is kept
     OutsideProgramFolder, // a name that leads out of the program folder
     Other,
 };

@@ -126,12 +126,21 @@ DocumentStyles DocumentStyles::builtIn()
 
 DocumentStyles DocumentStyles::ofReportTemplate()
 {
-    const std::optional<QByteArray> bytes = Files::readData(ReportTemplate);
-    if (!bytes) {
+    const ReadResult read = Files::read(ReportTemplate);
+    switch (read.cause()) {
+    case ReadCause::None:
+        break;
+    case ReadCause::Missing:
         reportTemplateProblem(ReportTemplate, FileProblem::TemplateMissing);
         return builtIn();
+    case ReadCause::FolderInPlace:
+        reportTemplateProblem(ReportTemplate, FileProblem::TemplateFolderInPlace);
+        return builtIn();
+    case ReadCause::Unreadable:
+        reportUnreadableFile(ReportTemplate, FileProblem::TemplateUnreadable, read.errorNumber());
+        return builtIn();
     }
-    return ofTemplatePackage(*bytes);
+    return ofTemplatePackage(read.bytes());
 }
 
 DocumentStyles DocumentStyles::ofTemplatePackage(const QByteArray& package)

@@ -44,7 +44,7 @@ public:
     // The program's own look.
     static DocumentStyles builtIn();
     // The report template's look, the built-in styles standing in for what it lacks; a template that
-    // is missing, damaged or incomplete is told once.
+    // is missing, a folder, unreadable, damaged or incomplete is told once.
     static DocumentStyles ofReportTemplate();
     // The same from the template's bytes, told as the report template's.
     static DocumentStyles ofTemplatePackage(const QByteArray& package);

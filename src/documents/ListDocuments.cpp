@@ -3,6 +3,7 @@
 #include "core/ClassLists.h"
 #include "core/PhotoList.h"
 #include "core/ProgramFolder.h"
+#include <QBuffer>
 #include <QDir>
 #include <QImageReader>
 
@@ -28,9 +29,13 @@ std::optional<QString> save(const OdtDocument& document, const QString& path)
 
 PhotoState photoState(const QString& relativePath)
 {
-    if (!Files::exists(relativePath))
+    const ReadResult photo = Files::read(relativePath);
+    if (!photo && photo.cause() != ReadCause::Unreadable)
         return PhotoState::Missing;
-    return QImageReader(Files::resolve(relativePath)).canRead() ? PhotoState::Present : PhotoState::Unreadable;
+    QBuffer bytes;
+    bytes.setData(photo.bytes());
+    bytes.open(QIODevice::ReadOnly);
+    return photo && QImageReader(&bytes).canRead() ? PhotoState::Present : PhotoState::Unreadable;
 }
 } // namespace
 
@@ -82,7 +87,7 @@ std::optional<QString> makePhotoList()
         const PhotoListEntry& e = content.entries[i];
         table.rows << QStringList{e.number, QString(), e.name + QLatin1Char('\n') + e.fileName, e.remark};
         if (e.state == PhotoState::Present)
-            table.pictures << TablePicture{static_cast<int>(i), PhotoColumn, Files::resolve(QStringLiteral("Bild\\") + e.fileName), 40};
+            table.pictures << TablePicture{static_cast<int>(i), PhotoColumn, QStringLiteral("Bild\\") + e.fileName, 40};
     }
     document.table(table);
     return save(document, PhotoListDocument);

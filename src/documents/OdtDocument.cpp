@@ -3,6 +3,7 @@
 #include "core/FileProblems.h"
 #include "core/ProgramFolder.h"
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QRegularExpression>
@@ -80,10 +81,27 @@ QByteArray metaPart(const QString& fingerprint)
     return writeXml(part);
 }
 
-// The picture as print needs it: at most 300 dots per inch of its printed width, as JPEG.
-std::optional<std::pair<QByteArray, QSizeF>> printablePicture(const QString& absolutePath, qreal widthPoints)
+// The same for every document: how the word processor prints it.
+const QByteArray& settingsPart()
 {
-    QImageReader reader(absolutePath);
+    static const QByteArray part = [] {
+        QFile file(QStringLiteral(":/documents/settings.xml"));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    return part;
+}
+
+// The picture as print needs it: at most 300 dots per inch of its printed width, as JPEG.
+std::optional<std::pair<QByteArray, QSizeF>> printablePicture(const QString& relativePath, qreal widthPoints)
+{
+    const std::optional<QByteArray> file = Files::readData(relativePath);
+    if (!file)
+        return std::nullopt;
+    QBuffer source;
+    source.setData(*file);
+    source.open(QIODevice::ReadOnly);
+    QImageReader reader(&source);
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull())
@@ -112,9 +130,13 @@ OdtDocument::OdtDocument(DocumentStyles styles) : styles_(std::move(styles))
     content_.root.add(odf::Office, QStringLiteral("body")).add(odf::Office, QStringLiteral("text"));
 }
 
-XmlElement& OdtDocument::body() { return content_.root.children[2].children[0]; }
+// By name, whatever else the content part comes to hold before them; the constructor made both.
+XmlElement& OdtDocument::body()
+{
+    return content_.root.childOrAdded(odf::Office, QStringLiteral("body")).childOrAdded(odf::Office, QStringLiteral("text"));
+}
 
-XmlElement& OdtDocument::automaticStyles() { return content_.root.children[1]; }
+XmlElement& OdtDocument::automaticStyles() { return content_.root.childOrAdded(odf::Office, QStringLiteral("automatic-styles")); }
 
 void OdtDocument::appendText(XmlElement& parent, const QString& text)
 {
@@ -294,7 +316,7 @@ void OdtDocument::table(const DocumentTable& table)
             XmlElement p = paragraph(textStyle(header ? styles::TableHeader : styles::TableText, table.columns[c].alignment));
             for (const TablePicture& picture : table.pictures)
                 if (!header && picture.row == rowIndex && picture.column == c)
-                    if (std::optional<XmlElement> frame = this->picture(picture.absolutePath, picture.widthPoints))
+                    if (std::optional<XmlElement> frame = this->picture(picture.relativePath, picture.widthPoints))
                         p.add(std::move(*frame));
             appendText(p, texts.value(c));
             addCell(r, cell).add(std::move(p));
@@ -309,9 +331,9 @@ void OdtDocument::table(const DocumentTable& table)
     body().add(std::move(t));
 }
 
-std::optional<XmlElement> OdtDocument::picture(const QString& absolutePath, qreal widthPoints)
+std::optional<XmlElement> OdtDocument::picture(const QString& relativePath, qreal widthPoints)
 {
-    const auto printable = printablePicture(absolutePath, widthPoints);
+    const auto printable = printablePicture(relativePath, widthPoints);
     if (!printable)
         return std::nullopt;
     const QString name = QStringLiteral("Pictures/Bild%1.jpg").arg(pictures_.size() + 1);
@@ -349,7 +371,8 @@ QByteArray OdtDocument::bytes(const QString& mediaType) const
     const QByteArray stylesBytes = styles_.bytes();
     QList<PackageEntry> entries{{QStringLiteral("content.xml"), contentBytes},
                                 {QStringLiteral("styles.xml"), stylesBytes},
-                                {QStringLiteral("meta.xml"), metaPart(fingerprintOf(entryChecksum(contentBytes), entryChecksum(stylesBytes)))}};
+                                {QStringLiteral("meta.xml"), metaPart(fingerprintOf(entryChecksum(contentBytes), entryChecksum(stylesBytes)))},
+                                {QStringLiteral("settings.xml"), settingsPart()}};
     entries << pictures_ << styles_.pictures();
     return odfPackage(mediaType, entries);
 }

@@ -18,7 +18,7 @@ struct TableColumn {
 struct TablePicture {
     int row = 0;
     int column = 0;
-    QString absolutePath;
+    QString relativePath;
     qreal widthPoints = 0;
 };
 
@@ -68,9 +68,9 @@ public:
     static XmlElement& addCell(XmlElement& row, const QString& style);
 
     void table(const DocumentTable& table);
-    // A picture file as a frame in the text, scaled to the width and reduced to what print needs;
-    // nothing when it cannot be read.
-    std::optional<XmlElement> picture(const QString& absolutePath, qreal widthPoints);
+    // A picture file of the program folder as a frame in the text, scaled to the width and reduced
+    // to what print needs; nothing when it cannot be read whole.
+    std::optional<XmlElement> picture(const QString& relativePath, qreal widthPoints);
     // One entry of a list: the marker (a bullet, a step's number) hangs in front of the text, and
     // the text's further lines start under its first.
     void item(const QString& marker, const QString& text);

@@ -101,26 +101,40 @@ XmlElement acknowledgementTable(OdtDocument& d)
 }
 
 // The closing block as one table that cannot break: it goes to the next page whole, and with it the
-// last lines of the text before it.
-XmlElement closingBlock(OdtDocument& d, const ReportCard& card, const QString& endBookmark)
+// last lines of the text before it. It is laid out from the closing alone, and named for its report
+// by `nameClosingBlock`.
+XmlElement closingBlock(OdtDocument& d, const ReportClosing& closing)
 {
     XmlElement t = d.newTable({100}, {fo(QStringLiteral("margin-top"), QStringLiteral("0.3cm")),
                                       style(QStringLiteral("may-break-between-rows"), QStringLiteral("false"))});
     XmlElement& row = OdtDocument::addRow(t, d.automaticStyle(QStringLiteral("table-row"), {fo(QStringLiteral("keep-together"), Always)}));
     XmlElement& cell = OdtDocument::addCell(row, d.automaticStyle(QStringLiteral("table-cell"), {fo(QStringLiteral("padding"), QStringLiteral("0cm"))}));
-    if (card.absence)
+    if (closing.absence)
         cell.add(absenceTable(d));
-    if (!card.conference.isEmpty())
-        cell.add(OdtDocument::paragraph(styles::Closing, card.conference));
-    cell.add(OdtDocument::paragraph(styles::Closing, card.issue));
-    cell.add(signatureTable(d, card.signatures, card.seal));
-    if (card.acknowledgement)
+    if (!closing.conference.isEmpty())
+        cell.add(OdtDocument::paragraph(styles::Closing, closing.conference));
+    cell.add(OdtDocument::paragraph(styles::Closing, closing.issue));
+    cell.add(signatureTable(d, closing.signatures, closing.seal));
+    if (closing.acknowledgement)
         cell.add(acknowledgementTable(d));
     // The end of the report, whose page is the count of its pages.
     XmlElement end = OdtDocument::paragraph(d.paragraphVariant(styles::Standard, {fo(QStringLiteral("font-size"), QStringLiteral("2pt"))}));
-    end.add(odf::Text, QStringLiteral("bookmark")).set(odf::Text, QStringLiteral("name"), endBookmark);
+    end.add(odf::Text, QStringLiteral("bookmark"));
     cell.add(std::move(end));
     return t;
+}
+
+// The block's names are its report's: the bookmark at its end, to which the report's page count
+// refers, and those of its tables, which no other table of the document has.
+void nameClosingBlock(XmlElement& block, const QString& endBookmark)
+{
+    int tables = 0;
+    block.forEachElement([&](XmlElement& e) {
+        if (e.is(odf::Text, QStringLiteral("bookmark")))
+            e.set(odf::Text, QStringLiteral("name"), endBookmark);
+        else if (e.is(odf::Table, QStringLiteral("table")))
+            e.set(odf::Table, QStringLiteral("name"), endBookmark + QStringLiteral("_Tabelle") + QString::number(++tables));
+    });
 }
 
 // The pupil's name and birth, or on a blank form lines to write them on.
@@ -214,20 +228,6 @@ QString reportStart(OdtDocument& d, const QString& firstPage)
     s.add(odf::Style, QStringLiteral("paragraph-properties")).set(odf::Style, QStringLiteral("page-number"), QStringLiteral("1"));
     return d.automaticStyle(std::move(s));
 }
-// Whether two cards end alike: the reports of a class share one closing block but for its bookmark.
-bool sameClosing(const ReportCard& a, const ReportCard& b)
-{
-    return a.absence == b.absence && a.conference == b.conference && a.issue == b.issue && a.signatures == b.signatures
-        && a.seal == b.seal && a.acknowledgement == b.acknowledgement;
-}
-
-void renameBookmark(XmlElement& block, const QString& name)
-{
-    block.forEachElement([&](XmlElement& e) {
-        if (e.is(odf::Text, QStringLiteral("bookmark")))
-            e.set(odf::Text, QStringLiteral("name"), name);
-    });
-}
 
 void addCard(OdtDocument& d, const ReportCard& card, const ReportPages& pages, XmlElement closing)
 {
@@ -258,25 +258,27 @@ void addCard(OdtDocument& d, const ReportCard& card, const ReportPages& pages, X
         }
     }
     keepWithClosing(d);
+    nameClosingBlock(closing, pages.endBookmark);
     body.add(std::move(closing));
 }
 } // namespace
 
 void addReportCard(OdtDocument& document, const ReportCard& card, const ReportPages& pages)
 {
-    addCard(document, card, pages, closingBlock(document, card, pages.endBookmark));
+    addCard(document, card, pages, closingBlock(document, card.closing));
 }
 
 void addReportCards(OdtDocument& document, const std::vector<ReportCard>& cards, const QString& className)
 {
+    // Laid out once for the reports whose closings are equal, which in a class are all: laying it out
+    // for each report again costs a fifth of the time the reports take.
     XmlElement closing;
     for (size_t i = 0; i < cards.size(); ++i) {
         const QString suffix = QString::number(i + 1);
         const QString end = styles::ReportEnd + QLatin1Char('_') + suffix;
         const QString first = document.styles().addReportPages(suffix, cards[i].headerName, className, end);
-        if (i == 0 || !sameClosing(cards[i], cards[i - 1]))
-            closing = closingBlock(document, cards[i], end);
-        renameBookmark(closing, end);
+        if (i == 0 || cards[i].closing != cards[i - 1].closing)
+            closing = closingBlock(document, cards[i].closing);
         addCard(document, cards[i], {first, end}, closing);
     }
 }

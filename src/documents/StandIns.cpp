@@ -66,8 +66,6 @@ PreparedDocument namedDocument(const QString& document)
 
 PreparedDocument prepareDocument(const WordCommand& command, const DocumentContext& context)
 {
-    if (command.macro.isEmpty())
-        return namedDocument(openDocumentOf(command.document));
     for (const StandInEntry& s : standIns()) {
         if (command.macro.compare(QLatin1String(s.macro), Qt::CaseInsensitive) != 0)
             continue;
@@ -76,7 +74,8 @@ PreparedDocument prepareDocument(const WordCommand& command, const DocumentConte
             return {PreparedDocument::NotWritten, openDocumentOf(command.document)};
         return {PreparedDocument::Ready, *made};
     }
-    return {PreparedDocument::NoStandIn, openDocumentOf(command.document)};
+    // Without a macro the command line names the document to open.
+    return namedDocument(openDocumentOf(command.document));
 }
 
 QString howDocumentIsMade(const QString& document)

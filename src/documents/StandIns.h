@@ -14,7 +14,6 @@ struct DocumentContext {
 struct PreparedDocument {
     enum Status {
         Ready,      // the document to open, made just now where a stand-in makes it
-        NoStandIn,  // a macro this program cannot make yet
         NotWritten, // the stand-in could not write its document (reported)
     };
     Status status = Ready;
@@ -22,9 +21,9 @@ struct PreparedDocument {
 };
 
 // Runs the stand-in of the command line's macro, which reads the data files as they are now and
-// writes its document; without a macro, the named document is meant, written anew first where the
-// program makes it on every opening (the help). Either way the document is our OpenDocument text
-// in place of the ".doc" name.
+// writes its document; every macro the windows name has one. Without a macro, the named document is
+// meant, written anew first where the program makes it on every opening (the help). Either way the
+// document is our OpenDocument text in place of the ".doc" name.
 PreparedDocument prepareDocument(const WordCommand& command, const DocumentContext& context);
 
 // A sentence that tells the teacher how the document comes into being, for a document that is

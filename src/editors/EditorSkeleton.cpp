@@ -161,7 +161,7 @@ void TextBlockEditor::AddClassHeader(ControlArray<TextBox>& header)
 void TextBlockEditor::ShowClassHeader(ControlArray<TextBox>& header)
 {
     const ClassData data = loadClassData(9);
-    Grade = data.ClassName.left(1);
+    Grade = data.Grade;
     HalfYear = data.BaseData.HalfYear;
     header(0).setText(QStringLiteral("Klasse ") + data.ClassName + CrLf + data.BaseData.SchoolYear);
     header(1).setText(HalfYear + QStringLiteral(". Halbj."));

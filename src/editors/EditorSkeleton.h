@@ -154,8 +154,9 @@ protected:
     // Relative to Daten: the names the loader opens.
     QStringList BlockFileNames;
     std::array<QString, 11> ColourTable;
-    // The first character of the class, and the half-year of the base data.
-    QString Grade;
+    // The grade of the class (0 when its first character is none of 1 to 4), and the half-year of
+    // the base data.
+    int Grade = 0;
     QString HalfYear;
 
 private:

@@ -205,7 +205,7 @@ void GSAenderung12::layOutArea(int area)
 std::vector<TextBlockEditor::BoxRun> GSAenderung12::BoxRuns()
 {
     // The lead-in before the third numbers column depends on the grade.
-    const int numbersLeadIn = Grade == QStringLiteral("2") ? 6 : 22;
+    const int numbersLeadIn = Grade == 2 ? 6 : 22;
     return {
         {&Text1, 0, 16, &InterestLines, 1, 1},
         {&Text2, 0, 4, &SpeakingColumns, 1, 1},
@@ -286,7 +286,7 @@ std::vector<TextBlockEditor::TableFile> GSAenderung12::TableFiles()
 
 QString GSAenderung12::GradeSet() const
 {
-    return Grade.toInt() == 1 ? QStringLiteral("1") : QStringLiteral("2");
+    return Grade == 1 ? QStringLiteral("1") : QStringLiteral("2");
 }
 
 void GSAenderung12::Form_Load()
@@ -340,7 +340,7 @@ void GSAenderung12::Command1_Click(int Index)
     Command1.forEach([this](int, CommandButton& b) { b.setBackColor(TableColour(WhiteSlot)); });
     const int area = Index - FirstAreaButton + 1;
     ShowArea(area, AreaDesigns[area - 1].hint.join(CrLf));
-    if (Index == 6 && Grade.toInt() == 1) {
+    if (Index == 6 && Grade == 1) {
         for (int i = 27; i <= 32; ++i)
             Text5(i).setVisible(false);
     }

@@ -177,21 +177,19 @@ std::vector<TextBlockEditor::BoxRun> GSAenderung34::BoxRuns()
     if (halfYear == 0)
         return runs;
     runs.push_back({&Text4, 5, 1, &DeviationLines, 1, 4 + halfYear});
-    const int grade = Grade.toInt();
-    if (grade == 3 || grade == 4)
+    if (Grade == 3 || Grade == 4)
         runs.push_back({&Text4, 17, 4, &PromotionColumns, halfYear, 1});
     return runs;
 }
 
 std::vector<TextBlockEditor::TableFile> GSAenderung34::TableFiles()
 {
-    const int grade = Grade.toInt();
     return {
         {QStringLiteral("Förder34.Txt"), &SupportLines, 8},
         {QStringLiteral("Zensurabweichung.Txt"), &DeviationLines, 6},
         {QStringLiteral("Interessen34.Txt"), &InterestLines, 14},
-        {QStringLiteral("Versetzung3.Txt"), grade == 3 ? &PromotionColumns : nullptr, 5},
-        {QStringLiteral("Versetzung4.Txt"), grade == 4 ? &PromotionColumns : nullptr, 5},
+        {QStringLiteral("Versetzung3.Txt"), Grade == 3 ? &PromotionColumns : nullptr, 5},
+        {QStringLiteral("Versetzung4.Txt"), Grade == 4 ? &PromotionColumns : nullptr, 5},
         {QStringLiteral("Bemerkungen34.Txt"), &RemarkColumns, 5},
         {QStringLiteral("AG.Txt"), &ClubLines, 2},
     };

@@ -1,5 +1,6 @@
 #include "app/GsStart.h"
 #include "core/ActiveForm.h"
+#include "core/Windows1252.h"
 #include "Looks.h"
 #include "masterdata/GsBasis.h"
 #include "registry/WindowNames.h"
@@ -32,10 +33,11 @@ protected:
                   QStringLiteral("\"Grundschule\",\"\",\"Weg 1\",\"Ort\",\"29.01.2027\",\"2026/2027\",\"%1\",\"2027/2028\","
                                  "\"21.01.2027\",\"Frau Sommer\"\r\n")
                       .arg(halfYear));
-        writeFile(QStringLiteral("Daten/Namen.Txt"),
-                  QStringLiteral("1,\"%1\",\"Meyer\",\"Lea\",\"w\",\"05.03.2017\",\"\",\"\",\"\",\"\",\"Ort\"\r\n"
-                                 "2,\"%1\",\"Kaya\",\"Emre\",\"m\",\"11.11.2017\",\"\",\"\",\"\",\"\",\"Ort\"\r\n")
-                      .arg(className));
+        // As the program writes it: a class that Windows-1252 cannot hold makes the list UTF-8.
+        writeBytes(QStringLiteral("Daten/Namen.Txt"),
+                   encodeFileText(QStringLiteral("1,\"%1\",\"Meyer\",\"Lea\",\"w\",\"05.03.2017\",\"\",\"\",\"\",\"\",\"Ort\"\r\n"
+                                                 "2,\"%1\",\"Kaya\",\"Emre\",\"m\",\"11.11.2017\",\"\",\"\",\"\",\"\",\"Ort\"\r\n")
+                                      .arg(className)));
         // Stores of the shipped class would not match this list.
         writeFile(QStringLiteral("Daten/AVSVspeicher.txt"), QString());
         writeFile(QStringLiteral("Daten/AVSVWahl.txt"), QString());
@@ -429,6 +431,8 @@ TEST_F(GsStartTest, AnUnusableValueStartsNoDocument)
         {"half-year 3", QStringLiteral("3a"), QStringLiteral("3"), {}, QStringLiteral("Das Halbjahr '3' ist weder 1 noch 2.")},
         {"no grade", QStringLiteral("x3"), QStringLiteral("1"), QStringLiteral("Die Klasse 'x3' in der Datei"),
          QStringLiteral("Die Klasse 'x3' beginnt nicht mit einer der Ziffern 1 bis 4.")},
+        {"Arabic-Indic three", QStringLiteral("\u0663a"), QStringLiteral("1"), QStringLiteral("Die Klasse '\u0663a' in der Datei"),
+         QStringLiteral("Die Klasse '\u0663a' beginnt nicht mit einer der Ziffern 1 bis 4.")},
         {"folder separator", QStringLiteral("3/a"), QStringLiteral("1"), {},
          QStringLiteral("Die Klasse '3/a' enthält ein Zeichen, das in keinem Dateinamen stehen kann")},
         {"bar", QStringLiteral("3a|b"), QStringLiteral("1"), {},

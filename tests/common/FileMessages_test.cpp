@@ -51,6 +51,24 @@ TEST_F(FileMessagesTest, AFailedWriteNamesItsCause)
     EXPECT_EQ(readBytes(QStringLiteral("Daten/Namen.Txt")), QByteArray("alt"));
 }
 
+// The teacher learns why a file that is there cannot be read, from what the system told.
+TEST_F(FileMessagesTest, AFileThatCannotBeReadNamesWhy)
+{
+    const std::pair<int, QString> cases[] = {
+        {EACCES, QStringLiteral("Sie haben keine Berechtigung, sie zu lesen.")},
+        {EIO, QStringLiteral("Der Datenträger meldet beim Lesen einen Fehler.")},
+        {ENXIO, QStringLiteral("Das System meldet den Fehler Nummer %1.").arg(ENXIO)},
+        {0, QStringLiteral("Das System nennt keinen Grund.")},
+    };
+    for (const auto& [errorNumber, cause] : cases) {
+        SCOPED_TRACE(cause.toStdString());
+        messages->expect(QStringLiteral("Das Dokument %1 kann nicht gelesen werden. %2 Es wird nicht überschrieben")
+                             .arg(QDir::toNativeSeparators(path(QStringLiteral("3aZeugnisse31.odt"))), cause));
+        reportUnreadableFile(QStringLiteral("3aZeugnisse31.odt"), FileProblem::DocumentUnreadable, errorNumber);
+        messages->verifyDone();
+    }
+}
+
 // One save that fails for several files tells a shared cause once, and different ones file by file.
 TEST_F(FileMessagesTest, ASaveFailingForSeveralFilesNamesTheCauses)
 {

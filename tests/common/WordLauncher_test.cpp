@@ -1,5 +1,8 @@
 #include "common/WordLauncher.h"
 #include "core/ProgramFolder.h"
+#include "documents/OdfNames.h"
+#include "documents/OdfPackage.h"
+#include "documents/XmlTree.h"
 #include "OfficeDocuments.h"
 #include "TestProgram.h"
 #include <QDir>
@@ -155,20 +158,49 @@ TEST_F(WordLauncherTest, WhenTheOpenerFindsNoApplicationTheOfficeSuiteIsAskedAnd
     }
 }
 
-TEST_F(WordLauncherTest, AMacroWithoutStandInAndALineOutsideTheProgramFolderAreToldAndOpenNothing)
+TEST_F(WordLauncherTest, ALineOutsideTheProgramFolderIsToldAndOpensNothing)
 {
-    messages->expect(QStringLiteral("Das Dokument 'Unbekannt' kann dieses Programm noch nicht erstellen."));
-    RunWordCommand(QStringLiteral("Winword.exe Unbekannt.doc /mUnbekannt"));
     messages->expect(QStringLiteral("nennt kein Dokument des Programmordners"));
     RunWordCommand(QStringLiteral("Winword.exe ..\\Zeugnisse.doc"));
     EXPECT_TRUE(desktop->opened.isEmpty());
 }
 
+// The review of the shipped school as the review window puts it on the clipboard: its name and
+// addition on one line, two blanks apart.
+const QString ShippedSchoolReview =
+    QStringLiteral("Grundschule am Lindenhof  Offene Ganztagsschule\r\nKlasse: 3a   Schuljahr: 2026/2027  1. Halbjahr\r\n"
+                   "Şahin, Łukasz\r\nArbeitsverhalten:\r\nŁukasz arbeitet sorgfältig.\r\n");
+
+// The paragraphs of a made document, their doubled blanks as one.
+QStringList paragraphsOf(const QByteArray& package)
+{
+    const std::optional<QList<PackageEntry>> parts = readOdfPackage(package, {QStringLiteral("content.xml")});
+    const std::optional<XmlPart> content = parts && parts->size() == 1 ? parseXml(parts->front().data) : std::nullopt;
+    QStringList paragraphs;
+    if (content)
+        content->root.forEachElement([&](const XmlElement& e) {
+            if (e.is(odf::Text, QStringLiteral("p")))
+                paragraphs << e.allText();
+        });
+    return paragraphs;
+}
+
+// Two blanks run name and addition together into one name: the print gives the addition a line
+// of its own.
+TEST_F(WordLauncherTest, TheReviewPrintSetsTheSchoolsAdditionBelowItsName)
+{
+    clipboard->setText(ShippedSchoolReview);
+    RunWordCommand(ReviewCommand);
+    EXPECT_EQ(paragraphsOf(readBytes(QStringLiteral("Daten/worddaten/Anzeigetext.odt"))),
+              (QStringList{QStringLiteral("Grundschule am Lindenhof"), QStringLiteral("Offene Ganztagsschule"),
+                           QStringLiteral("Klasse: 3a Schuljahr: 2026/2027 1. Halbjahr"), QStringLiteral("Şahin, Łukasz"),
+                           QStringLiteral("Arbeitsverhalten:"), QStringLiteral("Łukasz arbeitet sorgfältig."), QString()}));
+    EXPECT_EQ(clipboard->text(), ShippedSchoolReview);
+}
+
 TEST_F(WordLauncherTest, TheReviewTextIsPrintedLineForLine)
 {
-    const QString review = QStringLiteral("Grundschule am Lindenhof  Offene Ganztagsschule\r\nKlasse: 3a   Schuljahr: 2026/2027  1. Halbjahr\r\n"
-                                          "Şahin, Łukasz\r\nArbeitsverhalten:\r\nŁukasz arbeitet sorgfältig.\r\n");
-    clipboard->setText(review);
+    clipboard->setText(ShippedSchoolReview);
     RunWordCommand(ReviewCommand);
     const QString document = path(QStringLiteral("Daten/worddaten/Anzeigetext.odt"));
     ASSERT_EQ(desktop->opened, QStringList{document});
@@ -184,7 +216,8 @@ TEST_F(WordLauncherTest, TheReviewTextIsPrintedLineForLine)
                 found << line.simplified();
         return found.join(QLatin1Char('|')).toStdString();
     };
-    EXPECT_EQ(lines(printed.text()), lines(review));
+    EXPECT_EQ(lines(printed.text()), "Grundschule am Lindenhof|Offene Ganztagsschule|Klasse: 3a Schuljahr: 2026/2027 1. Halbjahr|"
+                                     "Şahin, Łukasz|Arbeitsverhalten:|Łukasz arbeitet sorgfältig.");
 }
 
 TEST_F(WordLauncherTest, AReviewPrintThatCannotBeWrittenIsToldAndKeepsThePreviousOne)

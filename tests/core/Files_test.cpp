@@ -4,6 +4,7 @@
 #include "ProgramFolderTest.h"
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <unistd.h>
 
 using namespace zt;
@@ -130,6 +131,83 @@ TEST_F(FilesTest, AWriteIntoAReadOnlyFolderLacksPermission)
     const WriteResult result = Files::writeText(QStringLiteral("Daten\\Schreibgeschützt\\x.txt"), QStringLiteral("neu"));
     QFile::setPermissions(path(QStringLiteral("Daten/Schreibgeschützt")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(result.cause(), WriteCause::NoPermission);
+}
+
+// A file comes whole or not at all, and why not tells a missing file from a folder in its place and
+// from a file that is there but cannot be read: a read that fails partway gives no part of the file.
+TEST_F(FilesTest, AFileIsReadWholeOrNotAtAllAndWhyNotIsTold)
+{
+    // Larger than one read of the system takes, so that it comes in several.
+    QByteArray large;
+    for (int i = 0; i < 300000; ++i)
+        large += static_cast<char>(i % 251);
+    writeBytes(QStringLiteral("Daten/Gross.txt"), large);
+    writeBytes(QStringLiteral("Daten/Gestört.txt"), large);
+    writeBytes(QStringLiteral("Daten/Leer.txt"), QByteArray());
+    writeFile(QStringLiteral("Daten/Namen.Txt"), QStringLiteral("Müller"));
+    QDir().mkpath(path(QStringLiteral("Daten/Ordner.txt")));
+    Files::setReadFailure([](const QString& p) { return p.endsWith(QStringLiteral("Gestört.txt")); }, EIO);
+    struct Case { const char* path; ReadCause cause; int errorNumber; QByteArray bytes; };
+    const Case cases[] = {
+        {"Daten\\namen.txt", ReadCause::None, 0, QByteArray("M\xFCller")},
+        {"Daten\\Gross.txt", ReadCause::None, 0, large},
+        {"Daten\\Leer.txt", ReadCause::None, 0, QByteArray()},
+        {"Daten\\Fehlt.txt", ReadCause::Missing, 0, QByteArray()},
+        {"Fehlt\\x.txt", ReadCause::Missing, 0, QByteArray()},
+        {"Daten\\Namen.Txt\\x.txt", ReadCause::Missing, 0, QByteArray()},
+        {"Daten\\Ordner.txt", ReadCause::FolderInPlace, 0, QByteArray()},
+        {"Daten\\Gestört.txt", ReadCause::Unreadable, EIO, QByteArray()},
+    };
+    for (const Case& c : cases) {
+        const QString relative = QString::fromUtf8(c.path);
+        SCOPED_TRACE(c.path);
+        const ReadResult read = Files::read(relative);
+        EXPECT_EQ(bool(read), c.cause == ReadCause::None);
+        EXPECT_EQ(read.cause(), c.cause);
+        EXPECT_EQ(read.errorNumber(), c.errorNumber);
+        EXPECT_EQ(read.bytes(), c.bytes);
+        EXPECT_EQ(Files::readData(relative), read ? std::optional(c.bytes) : std::nullopt);
+        EXPECT_EQ(Files::readText(relative).has_value(), bool(read));
+    }
+    // A copy of it would be a part passed off as the file.
+    EXPECT_EQ(Files::copy(QStringLiteral("Daten\\Gestört.txt"), QStringLiteral("Daten\\Kopie.txt")).cause(), WriteCause::SourceUnreadable);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Daten/Kopie.txt"))));
+}
+
+// What could not be read is not written over, whichever window writes it and however (whole, as
+// a copy's target), until it has been read whole again.
+TEST_F(FilesTest, AFileThatCouldNotBeReadIsNotWrittenOverUntilItIsReadWhole)
+{
+    const QString store = QStringLiteral("Daten\\AVSVspeicher.txt");
+    writeFile(QStringLiteral("Daten/AVSVspeicher.txt"), QStringLiteral("Texte der Klasse"));
+    writeFile(QStringLiteral("Daten/Andere.txt"), QStringLiteral("andere"));
+    const QByteArray kept = readBytes(QStringLiteral("Daten/AVSVspeicher.txt"));
+    bool failing = true;
+    Files::setReadFailure([&failing](const QString& p) { return failing && p.endsWith(QStringLiteral("AVSVspeicher.txt")); });
+    EXPECT_FALSE(Files::readText(store));
+    EXPECT_EQ(Files::writeText(store, QString()).cause(), WriteCause::Unread);
+    EXPECT_EQ(Files::writeData(QStringLiteral("daten\\avsvspeicher.txt"), QByteArray()).cause(), WriteCause::Unread);
+    EXPECT_EQ(Files::copy(QStringLiteral("Daten\\Andere.txt"), store).cause(), WriteCause::Unread);
+    EXPECT_EQ(readBytes(QStringLiteral("Daten/AVSVspeicher.txt")), kept);
+    // Other files are written as ever.
+    EXPECT_TRUE(Files::writeText(QStringLiteral("Daten\\Andere.txt"), QStringLiteral("neu")));
+
+    failing = false;
+    EXPECT_TRUE(Files::readText(store));
+    EXPECT_TRUE(Files::writeText(store, QStringLiteral("neu")));
+}
+
+// Root reads a file without read permission all the same: there the refusal cannot be provoked.
+TEST_F(FilesTest, AFileWithoutReadPermissionIsThereButUnreadable)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may read anything";
+    writeFile(QStringLiteral("Daten/Namen.Txt"), QStringLiteral("x"));
+    ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("Daten/Namen.Txt")), QFile::WriteOwner));
+    const ReadResult read = Files::read(QStringLiteral("Daten\\Namen.Txt"));
+    QFile::setPermissions(path(QStringLiteral("Daten/Namen.Txt")), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(read.cause(), ReadCause::Unreadable);
+    EXPECT_EQ(read.errorNumber(), EACCES);
 }
 
 TEST_F(FilesTest, WordCommandLinesNameADocumentOfTheProgramFolder)

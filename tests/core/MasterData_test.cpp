@@ -118,6 +118,23 @@ TEST_F(MasterDataFileTest, AFailedWriteIsReportedAndKeepsThePreviousFile)
     EXPECT_EQ(readBytes(QStringLiteral("Daten/AGListe.txt")), QByteArray("\"Chor\"\r\n"));
 }
 
+// The grade is one of the digits the teacher is told to type; a digit of another script or another
+// width, though Unicode gives it the value, names no grade.
+TEST(GradeOfClass, OnlyTheAsciiDigitsOneToFourAreAGrade)
+{
+    const std::pair<const char16_t*, int> cases[] = {
+        {u"1b", 1}, {u"2", 2}, {u"3a", 3}, {u"4 Ganztag", 4},
+        {u"٣a", 0}, // Arabic-Indic three
+        {u"۳a", 0}, // Extended Arabic-Indic three
+        {u"３a", 0}, // fullwidth three
+        {u"³a", 0}, // superscript three
+        {u"३a", 0}, // Devanagari three
+        {u"5a", 0}, {u"0a", 0}, {u"9", 0}, {u"a3", 0}, {u" 3a", 0}, {u"", 0},
+    };
+    for (const auto& [className, grade] : cases)
+        EXPECT_EQ(gradeOfClass(QString::fromUtf16(className)), grade) << QString::fromUtf16(className).toStdString();
+}
+
 // Every sentence names the value and sends the teacher to the master data.
 TEST(ClassValueProblem, NamesTheValueThatNoDocumentNameOrWindowCanUse)
 {
@@ -133,6 +150,8 @@ TEST(ClassValueProblem, NamesTheValueThatNoDocumentNameOrWindowCanUse)
         {year, year, QStringLiteral("3a"), QStringLiteral("Das Halbjahr '2026/2027' ist weder 1 noch 2.")},
         {year, QString(), QStringLiteral("3a"), QStringLiteral("Das Halbjahr '' ist weder 1 noch 2.")},
         {year, one, QStringLiteral("x3"), QStringLiteral("Die Klasse 'x3' beginnt nicht mit einer der Ziffern 1 bis 4.")},
+        {year, one, QStringLiteral("\u0663a"), QStringLiteral("Die Klasse '\u0663a' beginnt nicht mit einer der Ziffern 1 bis 4.")},
+        {year, one, QStringLiteral("\uFF13a"), QStringLiteral("Die Klasse '\uFF13a' beginnt nicht mit einer der Ziffern 1 bis 4.")},
         {year, one, QString(), QStringLiteral("Die Klasse '' beginnt nicht mit einer der Ziffern 1 bis 4.")},
         {year, one, QStringLiteral("3/a"), badClass.arg(QStringLiteral("3/a"))},
         {year, one, QStringLiteral("3\\a"), badClass.arg(QStringLiteral("3\\a"))},

@@ -173,15 +173,11 @@ TEST(RecordFile, NumberedReadingStopsAtTheLimit)
     EXPECT_EQ(result.count, 36);
 }
 
-TEST(MasterDataRules, NextSchoolYearGradeAndHalfYear)
+TEST(MasterDataRules, NextSchoolYearAndHalfYear)
 {
     EXPECT_EQ(NextSchoolYear(QStringLiteral("2005/2006")), QStringLiteral("2006/2007"));
     EXPECT_EQ(NextSchoolYear(QStringLiteral("2026/irgendwas")), QStringLiteral("2027/2028"));
     EXPECT_FALSE(NextSchoolYear(QStringLiteral("abcd/2006")).has_value());
-    EXPECT_EQ(gradeOfClass(QStringLiteral("1b")), 1);
-    EXPECT_EQ(gradeOfClass(QStringLiteral("4")), 4);
-    EXPECT_EQ(gradeOfClass(QStringLiteral("5a")), 0);
-    EXPECT_EQ(gradeOfClass(QStringLiteral("a3")), 0);
     EXPECT_EQ(halfYearForGrade(QStringLiteral("1"), 1), QStringLiteral("2"));
     EXPECT_EQ(halfYearForGrade(QStringLiteral("1"), 2), QStringLiteral("1"));
     EXPECT_EQ(halfYearForGrade(QStringLiteral("2"), 1), QStringLiteral("2"));

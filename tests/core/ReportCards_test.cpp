@@ -170,16 +170,16 @@ TEST(ReportCards, AReportHoldsTheSchoolThePupilEveryAreaOfTheGradeAndWhoSigns)
         EXPECT_EQ(headingsOf(paul), documentHeadings(c.headings));
         EXPECT_EQ(paul.headerName, QStringLiteral("Paul Weber"));
         EXPECT_EQ(paul.markedSubjects, c.marks);
-        EXPECT_TRUE(paul.absence);
-        EXPECT_TRUE(paul.seal);
-        EXPECT_TRUE(paul.acknowledgement);
+        EXPECT_TRUE(paul.closing.absence);
+        EXPECT_TRUE(paul.closing.seal);
+        EXPECT_TRUE(paul.closing.acknowledgement);
         QStringList texts;
         for (ReviewPart p : c.parts)
             texts << QStringLiteral("T%1 Paul.").arg(p);
         EXPECT_EQ(textsOf(paul), texts);
-        EXPECT_EQ(paul.conference, QStringLiteral("Beschluss der Zeugniskonferenz vom 21.01.2027"));
-        EXPECT_EQ(paul.issue, QStringLiteral("Musterstadt, den 29.01.2027"));
-        EXPECT_EQ(paul.signatures, (QStringList{QStringLiteral("Klassenlehrerin Frau Sommer"), QStringLiteral("Schulleitung")}));
+        EXPECT_EQ(paul.closing.conference, QStringLiteral("Beschluss der Zeugniskonferenz vom 21.01.2027"));
+        EXPECT_EQ(paul.closing.issue, QStringLiteral("Musterstadt, den 29.01.2027"));
+        EXPECT_EQ(paul.closing.signatures, (QStringList{QStringLiteral("Klassenlehrerin Frau Sommer"), QStringLiteral("Schulleitung")}));
 
         // A pupil without texts gets every area, empty; without a birth place the date stands alone.
         const ReportCard& lena = cards[1];
@@ -199,7 +199,7 @@ TEST(ReportCards, WithoutAConferenceDateOrSchoolAdditionTheirLinesAreLeftOut)
     data.BaseData.SchoolNameAddition.clear();
     data.Pupils.Slots[0].BirthDate.clear();
     const ReportCard card = pupilReport(data, 0);
-    EXPECT_EQ(card.conference, QString());
+    EXPECT_EQ(card.closing.conference, QString());
     EXPECT_EQ(card.schoolLines, QStringList{QStringLiteral("Lindenhofweg 12, 12345 Musterstadt")});
     EXPECT_EQ(card.pupil[1].value, QStringLiteral("in Essen"));
     EXPECT_TRUE(classReports(ReviewData{}).empty());
@@ -234,10 +234,10 @@ TEST(ReportCards, AnAttachmentLeavesTheRecommendationsToTheTeacherAndRepeatsNoTe
         for (const ReportArea& a : report.areas)
             EXPECT_FALSE(headingsOf(paul).contains(a.heading)) << a.heading.toStdString();
         EXPECT_TRUE(paul.markedSubjects.isEmpty());
-        EXPECT_FALSE(paul.absence);
-        EXPECT_TRUE(paul.conference.isEmpty());
-        EXPECT_EQ(paul.signatures, QStringList{QStringLiteral("Klassenlehrerin Frau Sommer")});
-        EXPECT_TRUE(paul.acknowledgement);
+        EXPECT_FALSE(paul.closing.absence);
+        EXPECT_TRUE(paul.closing.conference.isEmpty());
+        EXPECT_EQ(paul.closing.signatures, QStringList{QStringLiteral("Klassenlehrerin Frau Sommer")});
+        EXPECT_TRUE(paul.closing.acknowledgement);
         EXPECT_EQ(cards[1].pupil[0].value, QStringLiteral("Lena Kaya"));
     }
 }
@@ -266,9 +266,9 @@ TEST(ReportCards, TheBlankFormLeavesThePupilAndEveryAreaToWriteByHand)
             EXPECT_GE(a.lines * 70, 1000);
         }
         EXPECT_EQ(blank.markedSubjects, marks);
-        EXPECT_TRUE(blank.absence && blank.seal && blank.acknowledgement);
-        EXPECT_EQ(blank.issue, QStringLiteral("Musterstadt, den 29.01.2027"));
-        EXPECT_EQ(blank.signatures.front(), QStringLiteral("Klassenlehrerin Frau Sommer"));
+        EXPECT_TRUE(blank.closing.absence && blank.closing.seal && blank.closing.acknowledgement);
+        EXPECT_EQ(blank.closing.issue, QStringLiteral("Musterstadt, den 29.01.2027"));
+        EXPECT_EQ(blank.closing.signatures.front(), QStringLiteral("Klassenlehrerin Frau Sommer"));
     }
 }
 
@@ -289,7 +289,7 @@ TEST_F(ReportDataTest, TheReportsReadTheWholeSchoolRecordAndThePupilsRecords)
     EXPECT_EQ(reports.Pupils.Slots[1].BirthPlace, QStringLiteral("Dortmund"));
     const ReportCard emir = pupilReport(reports, 1);
     EXPECT_EQ(emir.pupil[1].value, QStringLiteral("14.11.2017 in Dortmund"));
-    EXPECT_EQ(emir.signatures.front(), QStringLiteral("Klassenlehrerin Frau Sommer"));
+    EXPECT_EQ(emir.closing.signatures.front(), QStringLiteral("Klassenlehrerin Frau Sommer"));
 }
 
 } // namespace

@@ -101,6 +101,47 @@ TEST(ReviewText, TheDisplayIsTheHeaderAndTheBlocksOfTheListedPupils)
                   + Line + QStringLiteral("BODY\r\n\r\n\r\n"));
 }
 
+// The clipboard keeps the display's school line; the print sets the addition apart from the name, and
+// leaves a text that is no review of this school as it is.
+TEST(PrintedReviewText, TheSchoolsAdditionStandsBelowItsName)
+{
+    BaseDataRecord school;
+    school.SchoolName = QStringLiteral("Grundschule am Lindenhof");
+    school.SchoolNameAddition = QStringLiteral("Offene Ganztagsschule");
+    school.SchoolYear = QStringLiteral("2026/2027");
+    school.HalfYear = QStringLiteral("1");
+    const QString below = QStringLiteral("Klasse: 3a   Schuljahr: 2026/2027  1. Halbjahr\r\nBisherige Einträge im Zeugnisprogramm\r\n")
+                        + Line + QStringLiteral("BODY\r\n\r\n\r\n");
+    const QString review = displayText(school, QStringLiteral("3a"), QStringLiteral("BODY"));
+    ASSERT_EQ(review, QStringLiteral("Grundschule am Lindenhof  Offene Ganztagsschule\r\n") + below);
+
+    BaseDataRecord noAddition = school;
+    noAddition.SchoolNameAddition.clear();
+    BaseDataRecord doubledBlank = school;
+    doubledBlank.SchoolName = QStringLiteral("Grundschule  am Lindenhof");
+    BaseDataRecord renamed = school;
+    renamed.SchoolName = QStringLiteral("Grundschule am Park");
+    const struct {
+        const char* name;
+        QString review;
+        BaseDataRecord school;
+        QString printed;
+    } cases[] = {
+        {"name and addition", review, school,
+         QStringLiteral("Grundschule am Lindenhof\r\nOffene Ganztagsschule\r\n") + below},
+        {"no addition", displayText(noAddition, QStringLiteral("3a"), QStringLiteral("BODY")), noAddition,
+         QStringLiteral("Grundschule am Lindenhof\r\n") + below},
+        {"two blanks in the name", displayText(doubledBlank, QStringLiteral("3a"), QStringLiteral("BODY")), doubledBlank,
+         QStringLiteral("Grundschule  am Lindenhof\r\nOffene Ganztagsschule\r\n") + below},
+        {"school renamed since", review, renamed, review},
+        {"another text on the clipboard", QStringLiteral("Grundschule am Lindenhof  Offene Ganztagsschule"), school,
+         QStringLiteral("Grundschule am Lindenhof  Offene Ganztagsschule")},
+        {"empty clipboard", QString(), school, QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(printedReviewText(c.review, c.school), c.printed) << c.name;
+}
+
 class ReviewDataTest : public test::ProgramFolderTest {
 protected:
     void writeClass(const QString& className)

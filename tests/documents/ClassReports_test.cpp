@@ -1,12 +1,18 @@
 #include "app/GsStart.h"
 #include "core/ProgramFolder.h"
+#include "documents/OdfNames.h"
 #include "documents/OdfPackage.h"
+#include "documents/XmlTree.h"
 #include "registry/WindowNames.h"
 #include "registry/WindowRegistry.h"
+#include "review/Listen.h"
 #include "ReportClass.h"
 #include "User.h"
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <algorithm>
+#include <functional>
 
 using namespace zt;
 
@@ -112,6 +118,64 @@ TEST_F(ClassReportsTest, ReportsThatCannotBeWrittenAreToldAndTheOldOnesStay)
     EXPECT_TRUE(desktop->opened.isEmpty());
 }
 
+// An edited document that cannot be read whole (a stick that fails, a share that went away) may
+// hold what the teacher finished in the word processor: it is told with its path and stays as it
+// is, with no copy made from a part of it and nothing opened, whether the start page, the master
+// data or the lists window asked for it.
+TEST_F(ClassReportsTest, AnEditedDocumentThatCannotBeReadWholeIsToldAndNeitherWrittenOverNorOpened)
+{
+    useClass(QStringLiteral("2b"), 3);
+    // The question asked before, answered Yes.
+    struct Case { QString document; QString question; std::function<void()> ask; };
+    const Case cases[] = {
+        {QStringLiteral("2bZeugnisse21.odt"), RebuildQuestion, [this] { User::click(openStartPage().Command4); }},
+        {QStringLiteral("2bZeugnisliste21.odt"), QString(),
+         [] { RunWordCommand(QStringLiteral("Winword.exe ZeugnislisteNeu.doc /mZeugnislisteNeu")); }},
+        {QStringLiteral("ZeugnisseAnlagen.odt"), QString(),
+         [] { User::click(static_cast<Listen*>(WindowRegistry::instance().Show(WindowNames::Lists))->Command1(0)); }},
+    };
+    const QByteArray edited = QByteArray("im Textverarbeitungsprogramm bearbeitet ").repeated(100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document.toStdString());
+        writeBytes(c.document, edited);
+        const QStringList before = QDir(path(QString())).entryList(QDir::Files);
+        Files::setReadFailure([&c](const QString& p) { return p.endsWith(c.document); });
+        if (!c.question.isEmpty())
+            messages->expect(c.question, vbYes);
+        messages->expect(QStringLiteral("Das Dokument %1 kann nicht gelesen werden. Der Datenträger meldet beim Lesen einen "
+                                        "Fehler. Es wird nicht überschrieben und nicht geöffnet")
+                             .arg(QDir::toNativeSeparators(path(c.document))));
+        c.ask();
+        Files::setReadFailure(nullptr);
+        messages->verifyDone();
+        EXPECT_EQ(std::count_if(messages->shown().begin(), messages->shown().end(),
+                                [](const test::ShownMessage& m) { return ButtonsOf(m.style) == vbOKOnly; }),
+                  1);
+        messages->clearShown();
+        EXPECT_EQ(readBytes(c.document), edited);
+        EXPECT_EQ(QDir(path(QString())).entryList(QDir::Files), before);
+        EXPECT_TRUE(desktop->opened.isEmpty());
+        WindowRegistry::instance().UnloadAll();
+    }
+}
+
+// A copy of the day that cannot be read may hold another version than the reports: it stays, and
+// the reports go to the next numbered copy instead of being held back for the day.
+TEST_F(ClassReportsTest, ACopyOfTheDayThatCannotBeReadLeavesTheReportsToTheNextNumberedCopy)
+{
+    useClass(QStringLiteral("2b"), 3);
+    const QString copy = QStringLiteral("2bZeugnisse21 09.12.2026.odt");
+    writeBytes(copy, "bearbeitet");
+    writeBytes(QStringLiteral("2bZeugnisse21.odt"), "wieder bearbeitet");
+    Files::setReadFailure([&copy](const QString& p) { return p.endsWith(copy); });
+    RunWordCommand(test::ReportsMacro);
+    Files::setReadFailure(nullptr);
+    EXPECT_EQ(readBytes(copy), QByteArray("bearbeitet"));
+    EXPECT_EQ(readBytes(QStringLiteral("2bZeugnisse21 09.12.2026 (2).odt")), QByteArray("wieder bearbeitet"));
+    EXPECT_TRUE(readBytes(QStringLiteral("2bZeugnisse21.odt")).startsWith("PK"));
+    EXPECT_EQ(desktop->opened, QStringList{path(QStringLiteral("2bZeugnisse21.odt"))});
+}
+
 // A missing store is told as the windows tell it, and every pupil still gets a report.
 TEST_F(ClassReportsTest, AMissingStoreIsToldAndTheReportsAreMadeWithoutItsTexts)
 {
@@ -162,6 +226,32 @@ TEST_F(ClassReportsTest, OnlyReportsEditedSinceTheyWereMadeGetACopyAlsoAfterARes
     RunWordCommand(test::ReportsMacro);
     EXPECT_EQ(readBytes(copy), edited);
     EXPECT_FALSE(fileExists(QStringLiteral("2bZeugnisse21 09.12.2026 (2).odt")));
+}
+
+// Each report ends in a closing block of its own: its tables have names no other table has, and its
+// end, to which the report's page count refers, is its own.
+TEST_F(ClassReportsTest, EveryReportHasAClosingBlockOfItsOwn)
+{
+    useClass(QStringLiteral("2b"), 3);
+    RunWordCommand(test::ReportsMacro);
+    const std::optional<QList<PackageEntry>> parts = readOdfPackage(readBytes(QStringLiteral("2bZeugnisse21.odt")), {QStringLiteral("content.xml")});
+    ASSERT_TRUE(parts && parts->size() == 1);
+    const std::optional<XmlPart> content = parseXml(parts->front().data);
+    ASSERT_TRUE(content);
+    QStringList tables;
+    QStringList ends;
+    int closings = 0;
+    content->root.forEachElement([&](const XmlElement& e) {
+        if (e.is(odf::Table, QStringLiteral("table")))
+            tables << e.attribute(odf::Table, QStringLiteral("name"));
+        if (e.is(odf::Text, QStringLiteral("bookmark")))
+            ends << e.attribute(odf::Text, QStringLiteral("name"));
+        if (e.is(odf::Text, QStringLiteral("p")) && e.allText() == test::ClosingStart)
+            ++closings;
+    });
+    EXPECT_EQ(closings, 3);
+    EXPECT_EQ(ends, (QStringList{QStringLiteral("Zeugnisende_1"), QStringLiteral("Zeugnisende_2"), QStringLiteral("Zeugnisende_3")}));
+    EXPECT_EQ(QSet<QString>(tables.begin(), tables.end()).size(), tables.size()) << tables.join(QLatin1Char(' ')).toStdString();
 }
 
 // A half-year, grade or class that no window can use names no document: the teacher is told which

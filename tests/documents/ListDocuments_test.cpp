@@ -208,6 +208,23 @@ TEST_P(ClassOf33, TheListsWindowMakesAndOpensEachList)
 
 INSTANTIATE_TEST_SUITE_P(Grades, ClassOf33, ::testing::Values("2a", "4b"));
 
+// A photo whose read fails partway is no picture: the photo list tells it as unreadable and shows
+// nothing of it.
+TEST_F(ListDocumentsTest, APhotoThatCannotBeReadWholeIsToldAsNoReadablePicture)
+{
+    writeClass(QStringLiteral("2a"));
+    const Pupil& pupil = Class33[WithPhoto[1]];
+    const QString photo = photoFileOf(pupil);
+    Files::setReadFailure([&photo](const QString& p) { return p.endsWith(photo); });
+    User::click(openLists().Command1(3));
+    Files::setReadFailure(nullptr);
+    const test::PrintedDocument printed = test::printDocument(path(QStringLiteral("BldListe.odt")));
+    ASSERT_TRUE(printed.converted);
+    const QString name = u(pupil.surname) + QStringLiteral(", ") + u(pupil.firstName);
+    EXPECT_TRUE(lineWith(printed.text(), name).trimmed().endsWith(QStringLiteral("kein lesbares Bild"))) << name.toStdString();
+    EXPECT_EQ(test::picturesIn(printed), static_cast<int>(std::size(WithPhoto)) - 1);
+}
+
 TEST_F(ListDocumentsTest, AListThatCannotBeWrittenIsToldKeepsThePreviousOneAndOpensNothing)
 {
     const std::pair<int, const char*> lists[] = {{1, "KlListe.odt"}, {2, "StListe.odt"}, {3, "BldListe.odt"}};

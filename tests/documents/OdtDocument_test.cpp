@@ -48,7 +48,7 @@ protected:
 // repeats its header there and splits no row, a picture, blanks and a tab as typed.
 TEST_F(OdtDocumentTest, AListPrintsItsHeaderOnEveryPageAndSplitsNoRow)
 {
-    ASSERT_TRUE(classList(path(QStringLiteral("Bild/SMILI.jpg"))).save(QStringLiteral("Probe.odt")));
+    ASSERT_TRUE(classList(QStringLiteral("Bild\\SMILI.jpg")).save(QStringLiteral("Probe.odt")));
     const test::PrintedDocument printed = test::printDocument(path(QStringLiteral("Probe.odt")));
     ASSERT_TRUE(printed.converted);
     test::renderFirstPage(printed, QStringLiteral("OdtDocument.png"));
@@ -75,7 +75,7 @@ TEST_F(OdtDocumentTest, CellsHoldLinesAndPictures)
                      {QStringLiteral("Hinweis"), 20}};
     for (int i = 1; i <= 3; ++i)
         table.rows << QStringList{QString::number(i), QString(), QStringLiteral("Zeile %1\nzweite Zeile %1").arg(i), QStringLiteral("rechts %1").arg(i)};
-    table.pictures << TablePicture{0, 1, path(QStringLiteral("Bild/SMILI.jpg")), 40} << TablePicture{1, 1, path(QStringLiteral("Bild/fehlt.jpg")), 40};
+    table.pictures << TablePicture{0, 1, QStringLiteral("Bild\\SMILI.jpg"), 40} << TablePicture{1, 1, QStringLiteral("Bild\\fehlt.jpg"), 40};
     document.table(table);
     ASSERT_TRUE(document.save(QStringLiteral("Zellen.odt")));
 
@@ -96,8 +96,8 @@ TEST_F(OdtDocumentTest, CellsHoldLinesAndPictures)
 // same document gives the same bytes.
 TEST_F(OdtDocumentTest, ThePackageIsWholeAndTheSameForTheSameDocument)
 {
-    const QByteArray bytes = classList(path(QStringLiteral("Bild/SMILI.jpg"))).bytes();
-    EXPECT_EQ(bytes, classList(path(QStringLiteral("Bild/SMILI.jpg"))).bytes());
+    const QByteArray bytes = classList(QStringLiteral("Bild\\SMILI.jpg")).bytes();
+    EXPECT_EQ(bytes, classList(QStringLiteral("Bild\\SMILI.jpg")).bytes());
     const QMap<QString, QByteArray> parts = partsOf(bytes);
     ASSERT_TRUE(parts.contains(QStringLiteral("content.xml")) && parts.contains(QStringLiteral("styles.xml"))
                 && parts.contains(QStringLiteral("meta.xml")));

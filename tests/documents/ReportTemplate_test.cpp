@@ -1,3 +1,4 @@
+#include "core/ProgramFolder.h"
 #include "documents/DocumentStyles.h"
 #include "documents/OdfNames.h"
 #include "documents/OdfPackage.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <functional>
 
 using namespace zt;
 
@@ -97,23 +99,37 @@ protected:
     }
 };
 
-TEST_F(ReportTemplateTest, AMissingOrDamagedTemplateIsToldAndTheReportsAreMadeInTheBuiltInLook)
+// A template that is not there, a folder in its place, one that cannot be read whole and a damaged
+// one are each told as what they are, with the full path; the reports come in the built-in look.
+TEST_F(ReportTemplateTest, ATemplateThatCannotServeIsToldAsWhatItIsAndTheReportsAreMadeInTheBuiltInLook)
 {
-    const std::pair<QByteArray, QString> cases[] = {
-        {QByteArray(), QStringLiteral("ist nicht vorhanden")},
-        {QByteArray("kein Paket"), QStringLiteral("ist beschädigt")},
-        {odfPackage(OdfTemplateMediaType, {{QStringLiteral("styles.xml"), QByteArray("<office:document-styles")}}), QStringLiteral("ist beschädigt")},
-        {odfPackage(OdfTemplateMediaType, {{QStringLiteral("content.xml"), QByteArray("<a/>")}}), QStringLiteral("ist beschädigt")},
+    const QByteArray shipped = readBytes(Template);
+    struct Case { QString told; std::function<void()> make; };
+    const Case cases[] = {
+        {QStringLiteral("ist nicht vorhanden."), [] {}},
+        {QStringLiteral("ist ein Ordner und keine Datei."), [this] { QDir().mkpath(path(Template)); }},
+        {QStringLiteral("ist vorhanden, kann aber nicht gelesen werden. Der Datenträger meldet beim Lesen einen Fehler."),
+         [&] {
+             writeBytes(Template, shipped);
+             Files::setReadFailure([](const QString& p) { return p.endsWith(Template); });
+         }},
+        {QStringLiteral("ist beschädigt"), [this] { writeBytes(Template, "kein Paket"); }},
+        {QStringLiteral("ist beschädigt"),
+         [this] {
+             writeBytes(Template, odfPackage(OdfTemplateMediaType, {{QStringLiteral("styles.xml"), QByteArray("<office:document-styles")}}));
+         }},
+        {QStringLiteral("ist beschädigt"),
+         [this] { writeBytes(Template, odfPackage(OdfTemplateMediaType, {{QStringLiteral("content.xml"), QByteArray("<a/>")}})); }},
     };
-    for (const auto& [bytes, told] : cases) {
-        SCOPED_TRACE(told.toStdString());
-        if (bytes.isNull())
-            ASSERT_TRUE(QFile::remove(path(Template)));
-        else
-            writeBytes(Template, bytes);
-        messages->expect(QStringLiteral("Die Vorlage der Zeugnisse ") + QDir::toNativeSeparators(path(Template)) + QLatin1Char(' ') + told);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told.toStdString());
+        QFile::remove(path(Template));
+        QDir(path(Template)).removeRecursively();
+        c.make();
+        messages->expect(QStringLiteral("Die Vorlage der Zeugnisse ") + QDir::toNativeSeparators(path(Template)) + QLatin1Char(' ') + c.told);
         desktop->opened.clear();
         RunWordCommand(test::ReportsMacro);
+        Files::setReadFailure(nullptr);
         EXPECT_EQ(desktop->opened, QStringList{path(Reports)});
         EXPECT_TRUE(madeStyles().contains("style:name=\"Zeugnistext\""));
         EXPECT_EQ(messages->shown().size(), 1u);
@@ -211,12 +227,12 @@ TEST_F(ReportTemplateTest, ATemplateWithADamagedPictureIsToldAsDamaged)
     RunWordCommand(test::ReportsMacro);
     EXPECT_EQ(messages->shown().size(), 1u);
     EXPECT_EQ(desktop->opened, QStringList{path(Reports)});
-    QStringList names;
-    for (const PackageEntry& e : readOdfPackage(readBytes(Reports)).value_or(QList<PackageEntry>{})) {
-        names << e.name;
+    const QList<PackageEntry> entries = readOdfPackage(readBytes(Reports)).value_or(QList<PackageEntry>{});
+    ASSERT_FALSE(entries.isEmpty());
+    for (const PackageEntry& e : entries) {
         EXPECT_FALSE(e.data.isEmpty()) << e.name.toStdString();
+        EXPECT_FALSE(e.name.startsWith(QLatin1String("Pictures/"))) << e.name.toStdString();
     }
-    EXPECT_EQ(names, (QStringList{QStringLiteral("content.xml"), QStringLiteral("styles.xml"), QStringLiteral("meta.xml")}));
     EXPECT_FALSE(madeStyles().contains("draw:image"));
 }
 
@@ -225,7 +241,7 @@ TEST_F(ReportTemplateTest, ATemplateWithADamagedPictureIsToldAsDamaged)
 // entry of the template stands beside or over a part or a picture of the document's own.
 TEST_F(ReportTemplateTest, TheTemplatesEntriesNeverTakeThePlaceOfTheDocumentsOwn)
 {
-    const QString picture = path(QStringLiteral("Bild/SMILI.jpg"));
+    const QString picture = QStringLiteral("Bild/SMILI.jpg");
     const QString own = QStringLiteral("Pictures/Bild1.jpg");
     auto makeDocument = [&](DocumentStyles styles) {
         OdtDocument document(std::move(styles));
@@ -233,13 +249,15 @@ TEST_F(ReportTemplateTest, TheTemplatesEntriesNeverTakeThePlaceOfTheDocumentsOwn
         document.body().add(OdtDocument::paragraph(styles::ReportText)).add(document.picture(picture, 40).value());
         return document.bytes();
     };
-    const QByteArray ownPicture = [&] {
-        const QList<PackageEntry> entries = readOdfPackage(makeDocument(DocumentStyles::builtIn())).value();
-        for (const PackageEntry& e : entries)
-            if (e.name == own)
-                return e.data;
-        return QByteArray();
-    }();
+    // The document's own entries, as it has them in the built-in look.
+    QStringList builtInNames;
+    QByteArray ownPicture;
+    const QList<PackageEntry> builtInEntries = readOdfPackage(makeDocument(DocumentStyles::builtIn())).value();
+    for (const PackageEntry& e : builtInEntries) {
+        builtInNames << e.name;
+        if (e.name == own)
+            ownPicture = e.data;
+    }
     ASSERT_FALSE(ownPicture.isEmpty());
     const QByteArray templatePicture = logo(QColor(200, 30, 30));
     struct Case {
@@ -275,10 +293,10 @@ TEST_F(ReportTemplateTest, TheTemplatesEntriesNeverTakeThePlaceOfTheDocumentsOwn
                 href = e.attribute(odf::Xlink, QStringLiteral("href"));
         });
         if (c.more.isEmpty() || c.more.front().data != templatePicture) {
-            EXPECT_EQ(names, (QStringList{QStringLiteral("content.xml"), QStringLiteral("styles.xml"), QStringLiteral("meta.xml"), own}));
+            EXPECT_EQ(names, builtInNames);
             EXPECT_EQ(href, c.href);
         } else {
-            EXPECT_EQ(names.size(), 5);
+            EXPECT_EQ(names.size(), builtInNames.size() + 1);
             EXPECT_NE(href, own);
             EXPECT_EQ(parts.value(href), templatePicture);
         }

@@ -55,8 +55,7 @@ TEST_F(StandInsTest, EveryCommandLineOpensItsDocument)
         const WordCommand command = parseWordCommand(QString::fromUtf8(c.commandLine));
         ASSERT_TRUE(command.valid) << c.commandLine;
         const PreparedDocument prepared = prepareDocument(command, {QStringLiteral("Text"), QDate(2027, 1, 29)});
-        const bool hasMacro = !command.macro.isEmpty();
-        EXPECT_EQ(prepared.status, hasMacro && !c.made ? PreparedDocument::NoStandIn : PreparedDocument::Ready) << c.commandLine;
+        EXPECT_EQ(prepared.status, PreparedDocument::Ready) << c.commandLine;
         EXPECT_EQ(prepared.document, QString::fromUtf8(c.document)) << c.commandLine;
         EXPECT_EQ(QFileInfo(Files::resolve(prepared.document)).isFile(), c.made) << c.commandLine;
     }

@@ -67,15 +67,37 @@ inline QString selfNamedText(const QString& file, int columns, int records,
     return w.text();
 }
 
-// Every box of the array on screen shows its line whole or, where it is too narrow, in its tool tip.
+// A line box shows its line whole or, where it is too narrow, in its tool tip.
+inline ::testing::AssertionResult showsLineOrTip(const TextBox& box)
+{
+    ::testing::AssertionResult fits = showsWholeText(box);
+    if (fits || box.text().isEmpty() || box.toolTipShown().endsWith(box.text()))
+        return ::testing::AssertionSuccess();
+    return fits;
+}
+
+// Every box of the array on screen shows its line whole or in its tool tip.
 inline void expectEveryLineReadable(const ControlArray<TextBox>& boxes)
 {
     boxes.forEach([](int index, const TextBox& box) {
-        if (!box.widget()->isVisible() || box.text().isEmpty())
+        if (!box.widget()->isVisible())
             return;
-        const ::testing::AssertionResult fits = showsWholeText(box);
-        EXPECT_TRUE(fits || box.toolTipShown().endsWith(box.text())) << "box " << index << ": " << fits.message();
+        EXPECT_TRUE(showsLineOrTip(box)) << "box " << index;
     });
+}
+
+// What an editor shows: every caption whole, or as many whole lines as fit with the whole caption
+// in its tool tip; every line box as above; no control over another.
+inline void expectEditorReadable(const QWidget* window)
+{
+    for (const QWidget* shown : window->findChildren<QWidget*>()) {
+        const Control* control = Control::owning(shown);
+        if (!control || !shown->isVisibleTo(window))
+            continue;
+        const auto* box = dynamic_cast<const TextBox*>(control);
+        EXPECT_TRUE(box && !box->multiLine() ? showsLineOrTip(*box) : showsLinesAndTip(*control));
+    }
+    EXPECT_TRUE(noControlsOverlap(window));
 }
 
 // A text-block editor opened on the shipped program folder, and what its tests do with it.

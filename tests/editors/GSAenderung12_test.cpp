@@ -421,12 +421,14 @@ TEST_F(Grade12EditorTest, PlaceholderListHelpInsertionAndQuotes)
     EXPECT_EQ(launcher->commandLines, QStringList{QStringLiteral("Winword.exe Texte\\Hilfe6.doc")});
 }
 
-TEST_F(Grade12EditorTest, RendersTwoAreas)
+TEST_F(Grade12EditorTest, TheNumbersAndTheRemarksShowEveryControlReadable)
 {
     GSAenderung12& w = openLoaded();
     User::click(w.Command1(6));
+    test::expectEditorReadable(w.window());
     test::renderToPng(w.window(), QStringLiteral("GSAenderung12_Zahlen.png"));
     User::click(w.Command1(9));
+    test::expectEditorReadable(w.window());
     test::renderToPng(w.window(), QStringLiteral("GSAenderung12_Bemerkungen.png"));
 }
 

@@ -470,12 +470,14 @@ TEST_F(Grade34EditorTest, MainMenuEntryFiveOpensItWithThePlaceholderListHelpInse
     EXPECT_EQ(launcher->commandLines, QStringList{QStringLiteral("Winword.exe Texte\\Hilfe7.doc")});
 }
 
-TEST_F(Grade34EditorTest, RendersTheThreeAreas)
+TEST_F(Grade34EditorTest, TheThreeAreasShowEveryControlReadable)
 {
     GSAenderung34& w = openLoaded();
     const char* names[] = {"GSAenderung34_Foerder.png", "GSAenderung34_Interessen.png", "GSAenderung34_Bemerkungen.png"};
     for (int area = 0; area < 3; ++area) {
         User::click(w.Command2(area));
+        SCOPED_TRACE(names[area]);
+        test::expectEditorReadable(w.window());
         test::renderToPng(w.window(), QString::fromLatin1(names[area]));
     }
 }

@@ -33,6 +33,7 @@ const char* nameOf(Fault fault)
     case Fault::ReadOnlyAtSave: return "read-only at save";
     case Fault::FolderInPlace: return "folder in place of the file";
     case Fault::DiskFull: return "disk full";
+    case Fault::ReadFailsPartway: return "a read that fails partway";
     }
     return "";
 }
@@ -237,6 +238,7 @@ void FaultMatrix::answerQuestions(int answer)
 void FaultMatrix::TearDown()
 {
     Files::setWriteFailure(nullptr);
+    Files::setReadFailure(nullptr);
     TestProgram::TearDown();
 }
 
@@ -340,6 +342,10 @@ std::vector<Fault> FaultMatrix::faultsOf(const PathUse& use) const
         for (Fault f : {Fault::EmptyFile, Fault::CutInQuotedField, Fault::MoreRecordsThanSlots, Fault::TextForNumber,
                         Fault::NotWindows1252, Fault::NotUtf8})
             faults.push_back(f);
+    // Whatever is read, and an edited document with its copy: what could not be read whole is never
+    // written over.
+    if (use.use & (Reads | CopiesFrom | Edited | KeptCopy))
+        faults.push_back(Fault::ReadFailsPartway);
     faults.push_back(Fault::FolderInPlace);
     if (use.use & Writes) {
         faults.push_back(Fault::ReadOnlyAtSave);
@@ -382,6 +388,12 @@ bool FaultMatrix::apply(const PathUse& use, Fault fault)
     case Fault::DiskFull:
         failWrites(use.path, fault == Fault::DiskFull);
         return true;
+    case Fault::ReadFailsPartway:
+        // A copy of the day lies there from an earlier version.
+        if ((use.use & KeptCopy) && !putBytes(target, "eine frühere Fassung"))
+            return false;
+        Files::setReadFailure([target](const QString& read) { return read.compare(target, Qt::CaseInsensitive) == 0; });
+        return QFileInfo(target).isFile();
     default: {
         QFile f(target);
         if (!f.open(QIODevice::ReadOnly))
@@ -447,10 +459,16 @@ void FaultMatrix::runCell(const WindowRow& row, const PathUse& use, Fault fault)
     EXPECT_EQ(application->quitCalls, 0);
     checkMessages(use, fault);
     checkFiles(before);
+    if (fault == Fault::ReadFailsPartway) {
+        const QString unread = QDir(folder_->path()).relativeFilePath(Files::resolve(use.path));
+        const Stamps after = stamps();
+        EXPECT_TRUE(after.count(unread) && after.at(unread) == before.at(unread)) << "written over although it could not be read";
+    }
     checkDocumentsOpened(row, use, fault);
     registry.UnloadAll();
     settle();
     Files::setWriteFailure(nullptr);
+    Files::setReadFailure(nullptr);
 }
 
 // A save that failed keeps a window whose leaving question was answered Yes, since leaving would
@@ -522,7 +540,8 @@ void FaultMatrix::checkDocumentsOpened(const WindowRow& row, const PathUse& use,
     for (const PathUse& document : row.paths) {
         if (!(document.use & Document))
             continue;
-        const bool written = !(writeFails && (&document == &use || (use.use & KeptCopy)));
+        const bool unread = fault == Fault::ReadFailsPartway && &document == &use;
+        const bool written = !(writeFails && (&document == &use || (use.use & KeptCopy))) && !unread;
         EXPECT_EQ(desktop->opened.contains(Files::resolve(document.path)), written)
             << document.path.toStdString() << (written ? " was not opened" : " was opened although it was not written");
     }

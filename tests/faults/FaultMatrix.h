@@ -28,6 +28,8 @@ enum class Fault {
     ReadOnlyAtSave,
     FolderInPlace,
     DiskFull,
+    // There, but a read of it fails halfway (a disk that fails, a share that goes away).
+    ReadFailsPartway,
 };
 
 // How a window uses a path of the program folder.
@@ -47,6 +49,9 @@ enum Use {
     // Names the document (the class, the half-year): a fault here may leave nothing to name, and then
     // nothing is written or opened.
     NamesDocument = 64,
+    // A document the teacher may have edited, which keeps a copy of the day: one that cannot be read
+    // whole is told and neither written over nor opened.
+    Edited = 128,
 };
 
 struct PathUse {

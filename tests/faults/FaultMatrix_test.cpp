@@ -355,15 +355,17 @@ const WindowRow Rows[] = {
 };
 
 PathUse document(const QString& path) { return {path, Writes | Document}; }
-// The copy of the day that a document the teacher may have edited leaves before it is made anew.
-PathUse keptCopy(const QString& path) { return {path, Writes | KeptCopy}; }
+PathUse editedDocument(const QString& path) { return {path, Writes | Document | Edited}; }
+// The copy of the day that a document the teacher may have edited leaves before it is made anew; one
+// that cannot be read stays, and the next numbered copy takes the document without a word.
+PathUse keptCopy(const QString& path) { return {path, Writes | KeptCopy, 0, {F::ReadFailsPartway}}; }
 // The report template, whose look the report documents take.
 const PathUse ReportTemplate{QStringLiteral("ZeugnisseSchreiben.ott"), Reads};
 
 // The lists window's button for a list, and then its "Beenden".
-WindowRow listRow(const char* name, int button, const QString& written, std::vector<PathUse> reads)
+WindowRow listRow(const char* name, int button, PathUse written, std::vector<PathUse> reads)
 {
-    reads.push_back(document(written));
+    reads.push_back(std::move(written));
     return {name, WindowNames::Lists, QStringLiteral("2a"), 0, std::move(reads), [button](Form& form, ScriptedInputBox&) {
                 auto& w = as<Listen>(form);
                 User::click(w.Command1(button));
@@ -383,27 +385,27 @@ const WindowRow Documents[] = {
      {data(QStringLiteral("Basisdaten.txt"), Reads | NamesDocument), data(QStringLiteral("Namen.Txt"), Reads | NamesDocument, 36),
       data(QStringLiteral("AVSVspeicher.txt"), Reads, 36, {F::EmptyFile}),
       data(QStringLiteral("12Speicher.txt"), Reads, 36, {F::EmptyFile}), PathUse{QStringLiteral("Daten"), Folder | NamesDocument},
-      ReportTemplate, document(QStringLiteral("2aZeugnisse21.odt")), keptCopy(QStringLiteral("2aZeugnisse21 ") + BackupDate + QStringLiteral(".odt"))},
+      ReportTemplate, editedDocument(QStringLiteral("2aZeugnisse21.odt")), keptCopy(QStringLiteral("2aZeugnisse21 ") + BackupDate + QStringLiteral(".odt"))},
      visitReports},
     {"ReportList", WindowNames::MasterData, QStringLiteral("3a"), MasterData,
      {data(QStringLiteral("Basisdaten.txt"), ReadsAndWrites | NamesDocument), data(QStringLiteral("Namen.Txt"), ReadsAndWrites | NamesDocument, 36),
-      document(QStringLiteral("3aZeugnisliste31.odt")), keptCopy(QStringLiteral("3aZeugnisliste31 ") + BackupDate + QStringLiteral(".odt"))},
+      editedDocument(QStringLiteral("3aZeugnisliste31.odt")), keptCopy(QStringLiteral("3aZeugnisliste31 ") + BackupDate + QStringLiteral(".odt"))},
      visitMasterData},
     // The help is written anew from the program's own text; a missing folder is made.
     {"Help", WindowNames::Start, QStringLiteral("2a"), 0,
      {PathUse{QStringLiteral("Texte"), Folder, 0, {F::MissingFolder}}, document(QStringLiteral("Texte\\Hilfe1.odt"))},
      visitHelp},
-    listRow("Attachments", 0, QStringLiteral("ZeugnisseAnlagen.odt"),
+    listRow("Attachments", 0, editedDocument(QStringLiteral("ZeugnisseAnlagen.odt")),
             {data(QStringLiteral("Basisdaten.txt")), data(QStringLiteral("Namen.Txt"), Reads, 36),
              data(QStringLiteral("12Speicher.txt"), Reads, 36, {F::EmptyFile}), DataFolder, ReportTemplate,
              keptCopy(QStringLiteral("ZeugnisseAnlagen ") + BackupDate + QStringLiteral(".odt"))}),
-    listRow("BlankForm", 4, QStringLiteral("Leerformular.odt"),
+    listRow("BlankForm", 4, document(QStringLiteral("Leerformular.odt")),
             {data(QStringLiteral("Basisdaten.txt")), data(QStringLiteral("Namen.Txt"), Reads, 36), DataFolder, ReportTemplate}),
-    listRow("ClassList", 1, QStringLiteral("KlListe.odt"),
+    listRow("ClassList", 1, document(QStringLiteral("KlListe.odt")),
             {data(QStringLiteral("Basisdaten.txt")), data(QStringLiteral("Namen.Txt"), Reads, 36), DataFolder}),
-    listRow("TallyList", 2, QStringLiteral("StListe.odt"),
+    listRow("TallyList", 2, document(QStringLiteral("StListe.odt")),
             {data(QStringLiteral("Basisdaten.txt")), data(QStringLiteral("Namen.Txt"), Reads, 36), DataFolder}),
-    listRow("PhotoList", 3, QStringLiteral("BldListe.odt"),
+    listRow("PhotoList", 3, document(QStringLiteral("BldListe.odt")),
             {data(QStringLiteral("Basisdaten.txt")), data(QStringLiteral("Namen.Txt"), Reads, 36),
              data(QStringLiteral("Bildliststeuer.Txt"), Reads, 36), DataFolder, PictureFolder}),
 };

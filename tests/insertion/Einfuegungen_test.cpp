@@ -1,6 +1,7 @@
 #include "app/GsStart.h"
 #include "core/ActiveForm.h"
 #include "insertion/Einfuegungen.h"
+#include "Looks.h"
 #include "registry/WindowNames.h"
 #include "registry/WindowRegistry.h"
 #include "TestProgram.h"
@@ -429,12 +430,14 @@ TEST_F(EinfuegungenTest, EntryOneAfterEntryZeroOffersTheGradeSnippets)
     EXPECT_EQ(second->List1.list(0), FirstGradeSnippet);
 }
 
-TEST_F(EinfuegungenTest, RendersItsSnippetAndPlaceholderLooks)
+TEST_F(EinfuegungenTest, SnippetsAndPlaceholdersShowEveryControlReadable)
 {
     Einfuegungen& snippets = open(BehaviourEntry);
+    EXPECT_TRUE(test::readable(snippets.window()));
     test::renderToPng(snippets.window(), QStringLiteral("Einfuegungen_mode0.png"));
     close();
     Einfuegungen& placeholders = open(GradeBlocksEditor);
+    EXPECT_TRUE(test::readable(placeholders.window()));
     test::renderToPng(placeholders.window(), QStringLiteral("Einfuegungen_mode5.png"));
 }
 

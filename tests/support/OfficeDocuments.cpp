@@ -11,8 +11,7 @@
 
 namespace zt::test {
 
-namespace {
-QString run(const QString& program, const QStringList& arguments, int timeoutMs = 120000)
+QString runTool(const QString& program, const QStringList& arguments, int timeoutMs)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
@@ -24,6 +23,8 @@ QString run(const QString& program, const QStringList& arguments, int timeoutMs 
     }
     return QString::fromUtf8(p.readAllStandardOutput());
 }
+
+namespace {
 
 // One profile for the whole test program, so that the suite is set up once and never meets the
 // profile of a suite the teacher has open; it goes when the test program ends.
@@ -58,6 +59,14 @@ void requireTools()
 }
 } // namespace
 
+void printWithOffice(const QString& queue, const QStringList& absolutePaths)
+{
+    requireTools();
+    runTool(QStringLiteral("soffice"), QStringList{QStringLiteral("-env:UserInstallation=") + profileUrl(), QStringLiteral("--headless"),
+                                                   QStringLiteral("--pt"), queue}
+                                           + absolutePaths);
+}
+
 PrintedDocument printDocument(const QString& absolutePath) { return printDocuments({absolutePath}).front(); }
 
 QList<PrintedDocument> printDocuments(const QStringList& absolutePaths)
@@ -68,7 +77,7 @@ QList<PrintedDocument> printDocuments(const QStringList& absolutePaths)
     for (const QString& path : absolutePaths)
         byFolder[QFileInfo(path).absolutePath()] << path;
     for (auto folder = byFolder.cbegin(); folder != byFolder.cend(); ++folder)
-        run(QStringLiteral("soffice"), QStringList{QStringLiteral("-env:UserInstallation=") + profileUrl(),
+        runTool(QStringLiteral("soffice"), QStringList{QStringLiteral("-env:UserInstallation=") + profileUrl(),
                                                    QStringLiteral("--headless"), QStringLiteral("--convert-to"),
                                                    QStringLiteral("pdf"), QStringLiteral("--outdir"), folder.key()}
                                            + folder.value());
@@ -79,7 +88,7 @@ QList<PrintedDocument> printDocuments(const QStringList& absolutePaths)
         printed.pdfPath = source.absolutePath() + QLatin1Char('/') + source.completeBaseName() + QStringLiteral(".pdf");
         printed.converted = QFileInfo::exists(printed.pdfPath);
         if (printed.converted) {
-            const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printed.pdfPath, QStringLiteral("-")});
+            const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printed.pdfPath, QStringLiteral("-")});
             printed.pageTexts = text.split(QLatin1Char('\f'));
             // pdftotext ends every page with a form feed, so the last piece is empty.
             if (!printed.pageTexts.isEmpty() && printed.pageTexts.back().trimmed().isEmpty())
@@ -94,7 +103,7 @@ QList<PrintedDocument> printDocuments(const QStringList& absolutePaths)
 int picturesIn(const PrintedDocument& printed)
 {
     // One line per picture below a header of two lines.
-    const QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), printed.pdfPath}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), printed.pdfPath}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return std::max(0, static_cast<int>(lines.size()) - 2);
 }
 
@@ -104,7 +113,7 @@ void renderPage(const PrintedDocument& printed, int page, const QString& fileNam
     QString stem = QStringLiteral(ZT_SCREENS_DIR) + QLatin1Char('/') + fileName;
     if (stem.endsWith(QLatin1String(".png")))
         stem.chop(4);
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
                                      QString::number(page), QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"),
                                      printed.pdfPath, stem});
 }

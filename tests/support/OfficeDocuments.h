@@ -20,6 +20,13 @@ PrintedDocument printDocument(const QString& absolutePath);
 // The same for several documents in one start of the office suite, which is what takes the time.
 QList<PrintedDocument> printDocuments(const QStringList& absolutePaths);
 
+// Prints the documents on a queue with the office suite (headless, the same profile as the
+// conversions), with the settings they bring and the suite's defaults.
+void printWithOffice(const QString& queue, const QStringList& absolutePaths);
+
+// Runs a tool and returns what it printed; nothing when it did not end in time.
+QString runTool(const QString& program, const QStringList& arguments, int timeoutMs = 120000);
+
 // The number of pictures the printed document shows.
 int picturesIn(const PrintedDocument& printed);
 

@@ -14,6 +14,7 @@ void ProgramFolderTest::SetUp()
     ASSERT_TRUE(dir.isValid());
     Files::setProgramFolder(dir.path());
     Files::setWriteFailure(nullptr);
+    Files::setReadFailure(nullptr);
     QDir(dir.path()).mkpath(QStringLiteral("Daten"));
     installFileProblemSink([this](const FileProblemReport& r) { problems.push_back(r); });
 }
@@ -23,6 +24,7 @@ void ProgramFolderTest::TearDown()
     for (const FileProblemReport& r : problems)
         ADD_FAILURE() << "unexpected file problem " << static_cast<int>(r.problem) << " with " << r.path.toStdString();
     Files::setWriteFailure(nullptr);
+    Files::setReadFailure(nullptr);
 }
 
 void ProgramFolderTest::installShippedData()
@@ -130,7 +132,20 @@ void ProgramFolderTest::expectProblem(FileProblem problem, const QString& pathPa
 namespace zt {
 void PrintTo(FileProblem problem, std::ostream* os)
 {
-    static const char* names[] = {"Missing", "Damaged", "TooManyRecords", "WriteFailed", "CopyFailed", "SaveFailed"};
-    *os << names[static_cast<int>(problem)];
+    switch (problem) {
+    case FileProblem::Missing: *os << "Missing"; return;
+    case FileProblem::Damaged: *os << "Damaged"; return;
+    case FileProblem::TooManyRecords: *os << "TooManyRecords"; return;
+    case FileProblem::WriteFailed: *os << "WriteFailed"; return;
+    case FileProblem::CopyFailed: *os << "CopyFailed"; return;
+    case FileProblem::SaveFailed: *os << "SaveFailed"; return;
+    case FileProblem::DocumentUnreadable: *os << "DocumentUnreadable"; return;
+    case FileProblem::TemplateMissing: *os << "TemplateMissing"; return;
+    case FileProblem::TemplateFolderInPlace: *os << "TemplateFolderInPlace"; return;
+    case FileProblem::TemplateUnreadable: *os << "TemplateUnreadable"; return;
+    case FileProblem::TemplateDamaged: *os << "TemplateDamaged"; return;
+    case FileProblem::TemplateIncomplete: *os << "TemplateIncomplete"; return;
+    case FileProblem::UnusableValues: *os << "UnusableValues"; return;
+    }
 }
 } // namespace zt

@@ -44,12 +44,12 @@ zt::ReportCard sampleReport()
     };
     for (const zt::Subject& s : zt::markedSubjects())
         card.markedSubjects << s.name;
-    card.absence = true;
-    card.conference = QStringLiteral("Beschluss der Zeugniskonferenz vom 21.01.2027");
-    card.issue = QStringLiteral("Musterstadt, den 29.01.2027");
-    card.signatures = {QStringLiteral("Klassenlehrerin Frau Muster"), QStringLiteral("Schulleitung")};
-    card.seal = true;
-    card.acknowledgement = true;
+    card.closing.absence = true;
+    card.closing.conference = QStringLiteral("Beschluss der Zeugniskonferenz vom 21.01.2027");
+    card.closing.issue = QStringLiteral("Musterstadt, den 29.01.2027");
+    card.closing.signatures = {QStringLiteral("Klassenlehrerin Frau Muster"), QStringLiteral("Schulleitung")};
+    card.closing.seal = true;
+    card.closing.acknowledgement = true;
     return card;
 }
 
