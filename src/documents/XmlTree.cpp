@@ -1,5 +1,6 @@
 #include "XmlTree.h"
 #include <QHash>
+#include <QSet>
 #include <QXmlStreamReader>
 
 namespace zt {
@@ -173,10 +174,21 @@ public:
 
     void write(const XmlPart& part)
     {
-        QXmlStreamNamespaceDeclarations declared = part.namespaces;
-        for (const QXmlStreamNamespaceDeclaration& d : declared)
-            prefixes_.insert(d.namespaceUri().toString(), d.prefix().toString() + QLatin1Char(':'));
-        // A namespace the root does not declare gets a prefix of its own there.
+        // The part's prefixes as far as XML lets the root declare them; the first prefix of a
+        // namespace names it.
+        prefixes_.insert(XmlNamespace, QStringLiteral("xml:"));
+        std::vector<QXmlStreamNamespaceDeclaration> declared;
+        for (const QXmlStreamNamespaceDeclaration& d : part.namespaces) {
+            const QString prefix = d.prefix().toString();
+            const QString ns = d.namespaceUri().toString();
+            if (prefix.isEmpty() || prefix.startsWith(QLatin1String("xml"), Qt::CaseInsensitive) || taken_.contains(prefix)
+                || ns.isEmpty() || ns == XmlNamespace || ns == XmlnsNamespace)
+                continue;
+            declared.push_back(d);
+            taken_.insert(prefix);
+            if (!prefixes_.contains(ns))
+                prefixes_.insert(ns, prefix + QLatin1Char(':'));
+        }
         part.root.forEachElement([&](const XmlElement& e) {
             declare(e.ns, declared);
             for (const XmlAttribute& a : e.attributes)
@@ -194,15 +206,19 @@ public:
     }
 
 private:
-    void declare(const QString& ns, QXmlStreamNamespaceDeclarations& declared)
+    static inline const QString XmlNamespace = QStringLiteral("http://www.w3.org/XML/1998/namespace");
+    static inline const QString XmlnsNamespace = QStringLiteral("http://www.w3.org/2000/xmlns/");
+
+    // A namespace without a prefix gets one that no other has.
+    void declare(const QString& ns, std::vector<QXmlStreamNamespaceDeclaration>& declared)
     {
         if (ns.isEmpty() || !prefixOf(ns).isEmpty())
             return;
-        // A prefix the part does not use yet, whatever prefixes it brought.
         QString prefix;
-        for (int n = declared.size() + 1; prefix.isEmpty() || prefixes_.key(prefix + QLatin1Char(':')) != QString(); ++n)
+        for (std::size_t n = declared.size() + 1; prefix.isEmpty() || taken_.contains(prefix); ++n)
             prefix = QStringLiteral("ns%1").arg(n);
-        declared.append(QXmlStreamNamespaceDeclaration(prefix, ns));
+        declared.emplace_back(prefix, ns);
+        taken_.insert(prefix);
         prefixes_.insert(ns, prefix + QLatin1Char(':'));
         lastPrefix_ = prefixes_.value(ns);
     }
@@ -277,6 +293,7 @@ private:
 
     QString& out_;
     QHash<QString, QString> prefixes_;
+    QSet<QString> taken_;
     QString lastNs_;
     QString lastPrefix_;
 };

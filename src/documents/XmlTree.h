@@ -12,6 +12,8 @@ struct XmlAttribute {
     QString ns;
     QString name;
     QString value;
+
+    friend bool operator==(const XmlAttribute&, const XmlAttribute&) = default;
 };
 
 // An element of an XML part, small enough to build, read, change and write again: the parts of an
@@ -64,6 +66,8 @@ public:
             c.forEachElement(visit);
     }
 
+    friend bool operator==(const XmlElement&, const XmlElement&) = default;
+
     QString ns;
     QString name;
     QString text; // of a text node
@@ -71,15 +75,19 @@ public:
     std::vector<XmlElement> children;
 };
 
-// A whole XML part: its root and the namespace prefixes the root declares.
+// A whole XML part: its root and the prefixes its namespaces would have (as read: those its root
+// declares).
 struct XmlPart {
     XmlElement root;
     QXmlStreamNamespaceDeclarations namespaces;
 };
 
-// Nothing when the bytes are no well-formed XML.
+// Nothing when the bytes are no well-formed XML with namespaces.
 std::optional<XmlPart> parseXml(const QByteArray& bytes);
-// The part as UTF-8 with an XML declaration; the same part gives the same bytes.
+// The part as UTF-8 with an XML declaration; the same part gives the same bytes. The part's
+// prefixes are declared on the root, but for a default namespace, a prefix beginning with "xml" and
+// a prefix declared already; a namespace left without a prefix gets one of its own. The XML
+// namespace is always "xml:" and never declared.
 QByteArray writeXml(const XmlPart& part);
 
 } // namespace zt
