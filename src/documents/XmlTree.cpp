@@ -82,11 +82,15 @@ XmlElement& XmlElement::childOrAdded(const QString& childNs, const QString& chil
 
 QString XmlElement::allText() const
 {
-    if (isText())
-        return text;
     QString all;
-    for (const XmlElement& c : children)
-        all += c.allText();
+    std::vector<const XmlElement*> pending{this};
+    while (!pending.empty()) {
+        const XmlElement* e = pending.back();
+        pending.pop_back();
+        all += e->text;
+        for (auto c = e->children.rbegin(); c != e->children.rend(); ++c)
+            pending.push_back(&*c);
+    }
     return all;
 }
 
@@ -106,6 +110,8 @@ std::optional<XmlPart> parseXml(const QByteArray& bytes)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
+            if (std::ssize(open) == MaxXmlDepth)
+                return std::nullopt;
             XmlElement element(shared(reader.namespaceUri()), reader.name().toString());
             for (const QXmlStreamAttribute& a : reader.attributes())
                 element.attributes.push_back({shared(a.namespaceUri()), a.name().toString(), a.value().toString()});
@@ -136,13 +142,19 @@ std::optional<XmlPart> parseXml(const QByteArray& bytes)
 
 namespace {
 // About the characters the part takes written out, so that the text grows once.
-qsizetype writtenSize(const XmlElement& e)
+qsizetype writtenSize(const XmlElement& root)
 {
-    qsizetype size = e.text.size() + 2 * e.name.size() + 16;
-    for (const XmlAttribute& a : e.attributes)
-        size += a.name.size() + a.value.size() + 12;
-    for (const XmlElement& c : e.children)
-        size += writtenSize(c);
+    qsizetype size = 0;
+    std::vector<const XmlElement*> pending{&root};
+    while (!pending.empty()) {
+        const XmlElement& e = *pending.back();
+        pending.pop_back();
+        size += e.text.size() + 2 * e.name.size() + 16;
+        for (const XmlAttribute& a : e.attributes)
+            size += a.name.size() + a.value.size() + 12;
+        for (const XmlElement& c : e.children)
+            pending.push_back(&c);
+    }
     return size;
 }
 
@@ -202,7 +214,36 @@ public:
             escaped(d.namespaceUri(), true);
             out_ += QLatin1Char('"');
         }
-        rest(part.root);
+        if (!rest(part.root))
+            return;
+        // The elements open around the one written last, each with the children still to write; a
+        // loop rather than a call per level, so that the depth of a tree costs no stack.
+        struct Open {
+            const XmlElement* element;
+            const XmlElement* next;
+            const XmlElement* end;
+        };
+        std::vector<Open> outer;
+        Open open{&part.root, part.root.children.data(), part.root.children.data() + part.root.children.size()};
+        for (;;) {
+            while (open.next != open.end) {
+                const XmlElement& c = *open.next++;
+                if (c.isText()) {
+                    escaped(c.text, false);
+                    continue;
+                }
+                start(c);
+                if (rest(c)) {
+                    outer.push_back(open);
+                    open = {&c, c.children.data(), c.children.data() + c.children.size()};
+                }
+            }
+            end(*open.element);
+            if (outer.empty())
+                return;
+            open = outer.back();
+            outer.pop_back();
+        }
     }
 
 private:
@@ -212,8 +253,13 @@ private:
     // A namespace without a prefix gets one that no other has.
     void declare(const QString& ns, std::vector<QXmlStreamNamespaceDeclaration>& declared)
     {
-        if (ns.isEmpty() || !prefixOf(ns).isEmpty())
-            return;
+        if (!ns.isEmpty() && prefixOf(ns).isEmpty())
+            addPrefix(ns, declared);
+    }
+
+    // Apart from the check above, which every name passes through.
+    void addPrefix(const QString& ns, std::vector<QXmlStreamNamespaceDeclaration>& declared)
+    {
         QString prefix;
         for (std::size_t n = declared.size() + 1; prefix.isEmpty() || taken_.contains(prefix); ++n)
             prefix = QStringLiteral("ns%1").arg(n);
@@ -246,7 +292,8 @@ private:
         qualifiedName(e.ns, e.name);
     }
 
-    void rest(const XmlElement& e)
+    // The attributes and the end of the start tag; whether the element has children to write.
+    bool rest(const XmlElement& e)
     {
         for (const XmlAttribute& a : e.attributes) {
             out_ += QLatin1Char(' ');
@@ -257,17 +304,14 @@ private:
         }
         if (e.children.empty()) {
             out_ += QLatin1String("/>");
-            return;
+            return false;
         }
         out_ += QLatin1Char('>');
-        for (const XmlElement& c : e.children) {
-            if (c.isText()) {
-                escaped(c.text, false);
-            } else {
-                start(c);
-                rest(c);
-            }
-        }
+        return true;
+    }
+
+    void end(const XmlElement& e)
+    {
         out_ += QLatin1String("</");
         qualifiedName(e.ns, e.name);
         out_ += QLatin1Char('>');

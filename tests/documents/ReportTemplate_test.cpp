@@ -40,6 +40,29 @@ protected:
         writeBytes(Template, odfPackage(OdfTemplateMediaType, entries + more));
     }
 
+    // The template with the bytes of its styles part as a school's word processor might have written them.
+    QByteArray templateWithStyles(const QByteArray& styles)
+    {
+        QList<PackageEntry> entries = templateEntries();
+        for (PackageEntry& e : entries)
+            if (e.name == QLatin1String("styles.xml"))
+                e.data = styles;
+        return odfPackage(OdfTemplateMediaType, entries);
+    }
+
+    // A template of about 64 KB whose styles nest a million elements.
+    QByteArray millionLevelsDeep()
+    {
+        const QByteArray deep = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-styles xmlns:office=\"")
+                              + odf::Office.toUtf8() + "\" xmlns:text=\"" + odf::Text.toUtf8() + "\" office:version=\"1.3\">"
+                              + QByteArray("<text:section>").repeated(1000000) + QByteArray("</text:section>").repeated(1000000)
+                              + "</office:document-styles>";
+        const QByteArray made = templateWithStyles(deep);
+        EXPECT_GT(made.size(), 48 * 1024);
+        EXPECT_LT(made.size(), 80 * 1024);
+        return made;
+    }
+
     static XmlElement& section(XmlElement& root, const char* name) { return *root.child(odf::Office, QString::fromLatin1(name)); }
 
     static XmlElement* named(XmlElement& parent, const QString& name)
@@ -72,6 +95,7 @@ TEST_F(ReportTemplateTest, AMissingOrDamagedTemplateIsToldAndTheReportsAreMadeIn
         {QByteArray("kein Paket"), QStringLiteral("ist beschädigt")},
         {odfPackage(OdfTemplateMediaType, {{QStringLiteral("styles.xml"), QByteArray("<office:document-styles")}}), QStringLiteral("ist beschädigt")},
         {odfPackage(OdfTemplateMediaType, {{QStringLiteral("content.xml"), QByteArray("<a/>")}}), QStringLiteral("ist beschädigt")},
+        {millionLevelsDeep(), QStringLiteral("ist beschädigt")},
     };
     for (const auto& [bytes, told] : cases) {
         SCOPED_TRACE(told.toStdString());
@@ -84,6 +108,7 @@ TEST_F(ReportTemplateTest, AMissingOrDamagedTemplateIsToldAndTheReportsAreMadeIn
         RunWordCommand(test::ReportsMacro);
         EXPECT_EQ(desktop->opened, QStringList{path(Reports)});
         EXPECT_TRUE(madeStyles().contains("style:name=\"Zeugnistext\""));
+        EXPECT_FALSE(madeStyles().contains("section"));
         EXPECT_EQ(messages->shown().size(), 1u);
         messages->clearShown();
     }

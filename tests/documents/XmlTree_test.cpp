@@ -30,6 +30,7 @@ std::string faultsOf(const QByteArray& bytes)
     return faults.join(QStringLiteral("; ")).toStdString();
 }
 
+QByteArray nested(int depth) { return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth); }
 } // namespace
 
 // Whatever namespaces a part read from a school's template uses, it is written well-formed and reads
@@ -135,6 +136,26 @@ TEST(XmlTreeTest, CharactersXmlCannotHoldAreLeftOut)
     ASSERT_TRUE(read);
     EXPECT_EQ(read->root.allText(), QStringLiteral("ab"));
     EXPECT_EQ(read->root.attribute(QString(), QStringLiteral("a")), QStringLiteral("ab"));
+}
+
+// A part nested as deep as the limit is read, copied, written and freed; one level deeper, or a
+// million levels as a template of 64 KB holds them, it is refused instead of exhausting the stack.
+TEST(XmlTreeTest, APartNestedDeeperThanTheLimitIsRefused)
+{
+    const std::optional<XmlPart> atLimit = parseXml(nested(MaxXmlDepth));
+    ASSERT_TRUE(atLimit);
+    int depth = 0;
+    for (const XmlElement* e = &atLimit->root; e; e = e->child(QString(), QStringLiteral("a")))
+        ++depth;
+    EXPECT_EQ(depth, MaxXmlDepth);
+    {
+        const XmlPart copy = *atLimit;
+        const std::optional<XmlPart> again = parseXml(writeXml(copy));
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(again->root == atLimit->root);
+    }
+    EXPECT_FALSE(parseXml(nested(MaxXmlDepth + 1)));
+    EXPECT_FALSE(parseXml(nested(1000000)));
 }
 
 } // namespace zt
