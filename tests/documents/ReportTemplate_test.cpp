@@ -114,6 +114,48 @@ TEST_F(ReportTemplateTest, AMissingOrDamagedTemplateIsToldAndTheReportsAreMadeIn
     }
 }
 
+// A template whose styles part uses what XML allows a word processor to write there: an xml:id, a
+// default namespace on the root, the prefix "fo" bound to a namespace of the school's and bound back
+// further in. Every part of the reports is well-formed, and the word processor prints them.
+TEST_F(ReportTemplateTest, WhateverNamespacesTheTemplateUsesEveryPartOfTheReportsIsWellFormed)
+{
+    QByteArray styles;
+    for (const PackageEntry& e : templateEntries())
+        if (e.name == QLatin1String("styles.xml"))
+            styles = e.data;
+    const QByteArray fo = " xmlns:fo=\"" + odf::Fo.toUtf8() + '"';
+    const QByteArray office = " xmlns:office=\"" + odf::Office.toUtf8() + '"';
+    const std::pair<QByteArray, QByteArray> changes[] = {
+        {"<office:document-styles" + office, "<document-styles xmlns=\"" + odf::Office.toUtf8() + '"' + office},
+        {"</office:document-styles>", "</document-styles>"},
+        {fo, " xmlns:fo=\"urn:beispiel:schule\" fo:herkunft=\"Grundschule\""},
+        {"<office:font-face-decls>", "<office:font-face-decls" + fo + '>'},
+        {"<office:styles>", "<office:styles" + fo + '>'},
+        {"<office:automatic-styles>", "<office:automatic-styles" + fo + '>'},
+        {"<office:master-styles>", "<office:master-styles" + fo + '>'},
+        {"<text:p text:style-name=\"Seitenkopf\">", "<text:p text:style-name=\"Seitenkopf\" xml:id=\"kopfzeile\">"},
+    };
+    for (const auto& [from, to] : changes) {
+        ASSERT_EQ(styles.count(from), 1) << from.constData();
+        styles.replace(from, to);
+    }
+    ASSERT_TRUE(parseXml(styles));
+    writeBytes(Template, templateWithStyles(styles));
+    RunWordCommand(test::ReportsMacro);
+    EXPECT_TRUE(messages->shown().empty());
+    const std::optional<QList<PackageEntry>> parts = readOdfPackage(readBytes(Reports));
+    ASSERT_TRUE(parts);
+    for (const char* name : {"content.xml", "styles.xml", "meta.xml"}) {
+        const auto part = std::find_if(parts->begin(), parts->end(), [&](const PackageEntry& e) { return e.name == QLatin1String(name); });
+        ASSERT_NE(part, parts->end()) << name;
+        EXPECT_TRUE(parseXml(part->data)) << name << '\n' << part->data.left(2000).constData();
+    }
+    EXPECT_TRUE(madeStyles().contains("xml:id=\"kopfzeile\""));
+
+    const test::PrintedDocument printed = test::printDocument(path(Reports));
+    expectPagesOfReports(reportsOf(printed), {fullName(0), fullName(1), fullName(2)}, test::Grade34Headings, test::ClosingStart);
+}
+
 // A template that lacks styles: the built-in ones stand in for them, named once in one message;
 // what the template has stays the template's.
 TEST_F(ReportTemplateTest, StylesTheTemplateLacksComeFromTheBuiltInLookAndAreNamedOnce)
