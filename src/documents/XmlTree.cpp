@@ -94,6 +94,48 @@ QString XmlElement::allText() const
     return all;
 }
 
+namespace {
+// Whether the text is a name without a colon, as XML 1.0 allows one.
+bool isNcName(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        const bool first = i == 0;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        const bool start = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || (c >= 0xC0 && c <= 0xD6)
+                        || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D)
+                        || (c >= 0x37F && c <= 0x1FFF) || c == 0x200C || c == 0x200D || (c >= 0x2070 && c <= 0x218F)
+                        || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF)
+                        || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+        const bool further = (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 0xB7 || (c >= 0x300 && c <= 0x36F)
+                          || c == 0x203F || c == 0x2040;
+        if (!start && (first || !further))
+            return false;
+    }
+    return !text.isEmpty();
+}
+
+// Qt's reader checks the names of elements, but takes any text for the name of an attribute or a
+// declared prefix, and a prefix declared twice on one element.
+bool namesAreWellFormed(const QXmlStreamReader& reader)
+{
+    const QXmlStreamNamespaceDeclarations declared = reader.namespaceDeclarations();
+    for (qsizetype i = 0; i < declared.size(); ++i) {
+        const QStringView prefix = declared[i].prefix();
+        if (!prefix.isEmpty() && !isNcName(prefix))
+            return false;
+        for (qsizetype j = 0; j < i; ++j)
+            if (declared[j].prefix() == prefix)
+                return false;
+    }
+    const QXmlStreamAttributes attributes = reader.attributes();
+    return std::all_of(attributes.begin(), attributes.end(), [](const QXmlStreamAttribute& a) { return isNcName(a.name()); });
+}
+} // namespace
+
 std::optional<XmlPart> parseXml(const QByteArray& bytes)
 {
     QXmlStreamReader reader(bytes);
@@ -110,7 +152,7 @@ std::optional<XmlPart> parseXml(const QByteArray& bytes)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
-            if (std::ssize(open) == MaxXmlDepth)
+            if (std::ssize(open) == MaxXmlDepth || !namesAreWellFormed(reader))
                 return std::nullopt;
             XmlElement element(shared(reader.namespaceUri()), reader.name().toString());
             for (const QXmlStreamAttribute& a : reader.attributes())
@@ -193,7 +235,7 @@ public:
         for (const QXmlStreamNamespaceDeclaration& d : part.namespaces) {
             const QString prefix = d.prefix().toString();
             const QString ns = d.namespaceUri().toString();
-            if (prefix.isEmpty() || prefix.startsWith(QLatin1String("xml"), Qt::CaseInsensitive) || taken_.contains(prefix)
+            if (!isPlainName(prefix) || prefix.startsWith(QLatin1String("xml"), Qt::CaseInsensitive) || taken_.contains(prefix)
                 || ns.isEmpty() || ns == XmlNamespace || ns == XmlnsNamespace)
                 continue;
             declared.push_back(d);
@@ -248,6 +290,20 @@ public:
 
 private:
     static inline const QString XmlNamespace = QStringLiteral("http://www.w3.org/XML/1998/namespace");
+    // A prefix of letters, digits, '-', '.' and '_' that every reader takes in a name: a reader
+    // may refuse a name that XML allows it, such as Qt's one beginning with a combining mark.
+    static bool isPlainName(const QString& prefix)
+    {
+        const auto plain = [](QChar c, bool first) {
+            const char16_t u = c.unicode();
+            return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_'
+                || (!first && ((u >= '0' && u <= '9') || u == '-' || u == '.'));
+        };
+        for (qsizetype i = 0; i < prefix.size(); ++i)
+            if (!plain(prefix[i], i == 0))
+                return false;
+        return !prefix.isEmpty();
+    }
     static inline const QString XmlnsNamespace = QStringLiteral("http://www.w3.org/2000/xmlns/");
 
     // A namespace without a prefix gets one that no other has.

@@ -95,9 +95,10 @@ inline constexpr int MaxXmlDepth = 256;
 // MaxXmlDepth.
 std::optional<XmlPart> parseXml(const QByteArray& bytes);
 // The part as UTF-8 with an XML declaration; the same part gives the same bytes. The part's
-// prefixes are declared on the root, but for a default namespace, a prefix beginning with "xml" and
-// a prefix declared already; a namespace left without a prefix gets one of its own. The XML
-// namespace is always "xml:" and never declared.
+// prefixes are declared on the root, but for a default namespace, a prefix declared already, and one
+// that begins with "xml" or holds other characters than ASCII letters, digits, '-', '.' and '_'; a
+// namespace left without a prefix gets one of its own. The XML namespace is always "xml:" and never
+// declared.
 QByteArray writeXml(const XmlPart& part);
 
 } // namespace zt

@@ -70,6 +70,8 @@ TEST(XmlTreeTest, APartReadIsWrittenWellFormedAndReadsBackAsItWas)
          "<t:r xmlns:t=\"urn:t\" a=\"1\"><t:s b=\"2\" t:b=\"3\"/><u c=\"4\"/></t:r>"},
         {"prefixes beginning with xml",
          "<r xmlns:xmlschule=\"urn:s\" xmlns:XMLt=\"urn:t\" xmlschule:a=\"1\"><xmlschule:b XMLt:c=\"2\"/></r>"},
+        {"a prefix that XML allows but a reader need not take in the name of an element",
+         "<r xmlns:\xD2\x87p=\"urn:u\" xmlns:q=\"urn:u\" xmlns:gr\xC3\xB6\xC3\x9F" "e=\"urn:g\"><q:b gr\xC3\xB6\xC3\x9F" "e:x=\"1\"/></r>"},
         {"texts and attribute values that need references",
          "<r a=\"&quot;&lt;&gt;&amp;'&#9;&#10;&#13;\" b=\"  zwei  Leer \">Łukasz &amp; Şahin &lt;Vorname&gt; ]]&gt; "
          "\xF0\x9F\x98\x80<![CDATA[<roh> & ]]>&#13;<!-- weg --><?weg?>\n Zeile</r>"},
@@ -87,6 +89,17 @@ TEST(XmlTreeTest, APartReadIsWrittenWellFormedAndReadsBackAsItWas)
             continue;
         EXPECT_TRUE(again->root == read->root) << written.constData();
         EXPECT_EQ(writeXml(*again), written);
+    }
+}
+
+// Qt's reader checks the names of elements but takes any text for the name of an attribute or of a
+// declared prefix, and a prefix declared twice on one element: such a part is no well-formed XML either.
+TEST(XmlTreeTest, NamesXmlForbidsAreRefusedWhereverTheyStand)
+{
+    for (const char* xml : {"<a b\x03" "c=\"1\"/>", "<a b\xC2\xA0" "c=\"1\"/>", "<a xmlns:m\x01" "x=\"urn:x\"/>", "<a xmlns:1p=\"urn:x\"/>",
+                            "<a><b xmlns:d=\"urn:u\" xmlns:d=\"urn:v\"/></a>"}) {
+        SCOPED_TRACE(xml);
+        EXPECT_FALSE(parseXml(QByteArray(xml)));
     }
 }
 
