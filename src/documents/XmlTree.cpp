@@ -95,6 +95,23 @@ QString XmlElement::allText() const
 }
 
 namespace {
+// Whether XML 1.0 can hold the character; half of a surrogate pair only with its other half.
+bool isXmlChar(char16_t u)
+{
+    return u < 0x20 ? u == u'\t' || u == u'\n' || u == u'\r' : u != 0xFFFE && u != 0xFFFF && !QChar::isSurrogate(u);
+}
+
+bool isXmlText(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (!isXmlChar(text[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
 // Whether the text is a name without a colon, as XML 1.0 allows one.
 bool isNcName(QStringView text)
 {
@@ -118,21 +135,23 @@ bool isNcName(QStringView text)
     return !text.isEmpty();
 }
 
-// Qt's reader checks the names of elements, but takes any text for the name of an attribute or a
-// declared prefix, and a prefix declared twice on one element.
-bool namesAreWellFormed(const QXmlStreamReader& reader)
+// What Qt's reader lets through though XML forbids it: any text for the name of an attribute or of a
+// declared prefix, a prefix declared twice on one element, and characters XML cannot hold where a
+// decoder made them (a lone surrogate from UTF-7, say).
+bool isWellFormedStart(const QXmlStreamReader& reader)
 {
     const QXmlStreamNamespaceDeclarations declared = reader.namespaceDeclarations();
     for (qsizetype i = 0; i < declared.size(); ++i) {
         const QStringView prefix = declared[i].prefix();
-        if (!prefix.isEmpty() && !isNcName(prefix))
+        if ((!prefix.isEmpty() && !isNcName(prefix)) || !isXmlText(declared[i].namespaceUri()))
             return false;
         for (qsizetype j = 0; j < i; ++j)
             if (declared[j].prefix() == prefix)
                 return false;
     }
     const QXmlStreamAttributes attributes = reader.attributes();
-    return std::all_of(attributes.begin(), attributes.end(), [](const QXmlStreamAttribute& a) { return isNcName(a.name()); });
+    return std::all_of(attributes.begin(), attributes.end(),
+                       [](const QXmlStreamAttribute& a) { return isNcName(a.name()) && isXmlText(a.value()); });
 }
 } // namespace
 
@@ -152,7 +171,7 @@ std::optional<XmlPart> parseXml(const QByteArray& bytes)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
-            if (std::ssize(open) == MaxXmlDepth || !namesAreWellFormed(reader))
+            if (std::ssize(open) == MaxXmlDepth || !isWellFormedStart(reader))
                 return std::nullopt;
             XmlElement element(shared(reader.namespaceUri()), reader.name().toString());
             for (const QXmlStreamAttribute& a : reader.attributes())
@@ -170,6 +189,8 @@ std::optional<XmlPart> parseXml(const QByteArray& bytes)
             open.pop_back();
             break;
         case QXmlStreamReader::Characters:
+            if (!isXmlText(reader.text()))
+                return std::nullopt;
             if (!open.empty())
                 open.back()->addText(reader.text().toString());
             break;
@@ -215,7 +236,7 @@ QLatin1String referenceFor(char16_t u, bool inAttribute)
     case u'\t': return inAttribute ? QLatin1String("&#9;") : QLatin1String();
     case u'\n': return inAttribute ? QLatin1String("&#10;") : QLatin1String();
     default:
-        return u < 0x20 || u == 0xFFFE || u == 0xFFFF || QChar::isSurrogate(u) ? QLatin1String("") : QLatin1String();
+        return isXmlChar(u) ? QLatin1String() : QLatin1String("");
     }
 }
 

@@ -93,11 +93,15 @@ TEST(XmlTreeTest, APartReadIsWrittenWellFormedAndReadsBackAsItWas)
 }
 
 // Qt's reader checks the names of elements but takes any text for the name of an attribute or of a
-// declared prefix, and a prefix declared twice on one element: such a part is no well-formed XML either.
-TEST(XmlTreeTest, NamesXmlForbidsAreRefusedWhereverTheyStand)
+// declared prefix, a prefix declared twice on one element, and a lone surrogate a decoder made of
+// UTF-7: such a part is no well-formed XML either, and no tree the writer could give back as it was.
+TEST(XmlTreeTest, WhatXmlForbidsIsRefusedAlsoWhereQtsReaderTakesIt)
 {
     for (const char* xml : {"<a b\x03" "c=\"1\"/>", "<a b\xC2\xA0" "c=\"1\"/>", "<a xmlns:m\x01" "x=\"urn:x\"/>", "<a xmlns:1p=\"urn:x\"/>",
-                            "<a><b xmlns:d=\"urn:u\" xmlns:d=\"urn:v\"/></a>"}) {
+                            "<a><b xmlns:d=\"urn:u\" xmlns:d=\"urn:v\"/></a>",
+                            "<?xml version=\"1.0\" encoding=\"UTF-7\"?><a>x+3d0-</a>",
+                            "<?xml version=\"1.0\" encoding=\"UTF-7\"?><a b=\"+3d0-\"/>",
+                            "<?xml version=\"1.0\" encoding=\"UTF-7\"?><a xmlns:p=\"urn:+3d0-\"/>"}) {
         SCOPED_TRACE(xml);
         EXPECT_FALSE(parseXml(QByteArray(xml)));
     }
