@@ -101,6 +101,7 @@ bool isXmlChar(char16_t u)
     return u < 0x20 ? u == u'\t' || u == u'\n' || u == u'\r' : u != 0xFFFE && u != 0xFFFF && !QChar::isSurrogate(u);
 }
 
+// Whether XML 1.0 can hold the whole text.
 bool isXmlText(QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -135,9 +136,9 @@ bool isNcName(QStringView text)
     return !text.isEmpty();
 }
 
-// What Qt's reader lets through though XML forbids it: any text for the name of an attribute or of a
-// declared prefix, a prefix declared twice on one element, and characters XML cannot hold where a
-// decoder made them (a lone surrogate from UTF-7, say).
+// Whether the start tag is well-formed also in what Qt's reader lets through: any text for the name of
+// an attribute or of a declared prefix, a prefix declared twice on one element, and characters XML
+// cannot hold where a decoder made them (a lone surrogate from UTF-7, say).
 bool isWellFormedStart(const QXmlStreamReader& reader)
 {
     const QXmlStreamNamespaceDeclarations declared = reader.namespaceDeclarations();

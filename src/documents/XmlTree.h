@@ -88,7 +88,7 @@ struct XmlPart {
 
 // Copying, freeing and comparing a tree take a call per level. Real documents nest a few dozen levels
 // (lists ten deep, a table in a frame in a table); a part nested deeper than this is refused when it
-// is read, so that no tree the program holds can exhaust the stack.
+// is read, and the program builds none as deep itself, so that no tree it holds can exhaust the stack.
 inline constexpr int MaxXmlDepth = 256;
 
 // Nothing when the bytes are no well-formed XML with namespaces, or nest elements deeper than
