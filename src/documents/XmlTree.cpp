@@ -83,7 +83,7 @@ XmlElement& XmlElement::childOrAdded(const QString& childNs, const QString& chil
 QString XmlElement::allText() const
 {
     QString all;
-    std::vector<const XmlElement*> pending{this};
+    QVarLengthArray<const XmlElement*, 64> pending{this};
     while (!pending.empty()) {
         const XmlElement* e = pending.back();
         pending.pop_back();
@@ -98,6 +98,8 @@ namespace {
 // Whether XML 1.0 can hold the character; half of a surrogate pair only with its other half.
 bool isXmlChar(char16_t u)
 {
+    if (u >= 0x20 && u < 0xD800)
+        return true;
     return u < 0x20 ? u == u'\t' || u == u'\n' || u == u'\r' : u != 0xFFFE && u != 0xFFFF && !QChar::isSurrogate(u);
 }
 
@@ -189,12 +191,14 @@ std::optional<XmlPart> parseXml(const QByteArray& bytes)
         case QXmlStreamReader::EndElement:
             open.pop_back();
             break;
-        case QXmlStreamReader::Characters:
-            if (!isXmlText(reader.text()))
+        case QXmlStreamReader::Characters: {
+            const QStringView text = reader.text();
+            if (!isXmlText(text))
                 return std::nullopt;
             if (!open.empty())
-                open.back()->addText(reader.text().toString());
+                open.back()->addText(text.toString());
             break;
+        }
         default:
             break;
         }
@@ -209,7 +213,7 @@ namespace {
 qsizetype writtenSize(const XmlElement& root)
 {
     qsizetype size = 0;
-    std::vector<const XmlElement*> pending{&root};
+    QVarLengthArray<const XmlElement*, 64> pending{&root};
     while (!pending.empty()) {
         const XmlElement& e = *pending.back();
         pending.pop_back();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QList>
+#include <QVarLengthArray>
 #include <QString>
 #include <QXmlStreamNamespaceDeclarations>
 #include <optional>
@@ -65,7 +66,7 @@ private:
     template <class Element, class Visit>
     static void walk(Element& root, Visit& visit)
     {
-        std::vector<Element*> pending{&root};
+        QVarLengthArray<Element*, 64> pending{&root};
         while (!pending.empty()) {
             Element& e = *pending.back();
             pending.pop_back();
