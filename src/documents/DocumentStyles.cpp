@@ -165,7 +165,8 @@ DocumentStyles DocumentStyles::ofTemplatePackage(const QByteArray& package)
         if (from)
             addMissing(styles.part_.root.childOrAdded(odf::Office, section), *from, missing);
     }
-    // The template's own prefixes stay; the program's are declared where the template lacks them.
+    // The template's own prefixes stay; the program's are offered where the template lacks their
+    // namespaces, and the writer gives any whose prefix the template took another.
     for (const QXmlStreamNamespaceDeclaration& d : odf::namespaces())
         if (std::none_of(styles.part_.namespaces.begin(), styles.part_.namespaces.end(),
                          [&](const QXmlStreamNamespaceDeclaration& t) { return t.namespaceUri() == d.namespaceUri(); }))

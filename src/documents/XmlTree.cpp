@@ -1,5 +1,6 @@
 #include "XmlTree.h"
 #include <QHash>
+#include <QSet>
 #include <QXmlStreamReader>
 
 namespace zt {
@@ -81,13 +82,81 @@ XmlElement& XmlElement::childOrAdded(const QString& childNs, const QString& chil
 
 QString XmlElement::allText() const
 {
-    if (isText())
-        return text;
     QString all;
-    for (const XmlElement& c : children)
-        all += c.allText();
+    QVarLengthArray<const XmlElement*, 64> pending{this};
+    while (!pending.empty()) {
+        const XmlElement* e = pending.back();
+        pending.pop_back();
+        all += e->text;
+        for (auto c = e->children.rbegin(); c != e->children.rend(); ++c)
+            pending.push_back(&*c);
+    }
     return all;
 }
+
+namespace {
+// Whether XML 1.0 can hold the character; half of a surrogate pair only with its other half.
+bool isXmlChar(char16_t u)
+{
+    if (u >= 0x20 && u < 0xD800)
+        return true;
+    return u < 0x20 ? u == u'\t' || u == u'\n' || u == u'\r' : u != 0xFFFE && u != 0xFFFF && !QChar::isSurrogate(u);
+}
+
+// Whether XML 1.0 can hold the whole text.
+bool isXmlText(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (!isXmlChar(text[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
+// Whether the text is a name without a colon, as XML 1.0 allows one.
+bool isNcName(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        const bool first = i == 0;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        const bool start = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || (c >= 0xC0 && c <= 0xD6)
+                        || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D)
+                        || (c >= 0x37F && c <= 0x1FFF) || c == 0x200C || c == 0x200D || (c >= 0x2070 && c <= 0x218F)
+                        || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF)
+                        || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+        const bool further = (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 0xB7 || (c >= 0x300 && c <= 0x36F)
+                          || c == 0x203F || c == 0x2040;
+        if (!start && (first || !further))
+            return false;
+    }
+    return !text.isEmpty();
+}
+
+// Whether the start tag is well-formed also in what Qt's reader lets through: any text for the name of
+// an attribute or of a declared prefix, a prefix declared twice on one element, and characters XML
+// cannot hold where a decoder made them (a lone surrogate from UTF-7, say).
+bool isWellFormedStart(const QXmlStreamReader& reader)
+{
+    const QXmlStreamNamespaceDeclarations declared = reader.namespaceDeclarations();
+    for (qsizetype i = 0; i < declared.size(); ++i) {
+        const QStringView prefix = declared[i].prefix();
+        if ((!prefix.isEmpty() && !isNcName(prefix)) || !isXmlText(declared[i].namespaceUri()))
+            return false;
+        for (qsizetype j = 0; j < i; ++j)
+            if (declared[j].prefix() == prefix)
+                return false;
+    }
+    const QXmlStreamAttributes attributes = reader.attributes();
+    return std::all_of(attributes.begin(), attributes.end(),
+                       [](const QXmlStreamAttribute& a) { return isNcName(a.name()) && isXmlText(a.value()); });
+}
+} // namespace
 
 std::optional<XmlPart> parseXml(const QByteArray& bytes)
 {
@@ -105,6 +174,8 @@ std::optional<XmlPart> parseXml(const QByteArray& bytes)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
+            if (std::ssize(open) == MaxXmlDepth || !isWellFormedStart(reader))
+                return std::nullopt;
             XmlElement element(shared(reader.namespaceUri()), reader.name().toString());
             for (const QXmlStreamAttribute& a : reader.attributes())
                 element.attributes.push_back({shared(a.namespaceUri()), a.name().toString(), a.value().toString()});
@@ -120,10 +191,14 @@ std::optional<XmlPart> parseXml(const QByteArray& bytes)
         case QXmlStreamReader::EndElement:
             open.pop_back();
             break;
-        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::Characters: {
+            const QStringView text = reader.text();
+            if (!isXmlText(text))
+                return std::nullopt;
             if (!open.empty())
-                open.back()->addText(reader.text().toString());
+                open.back()->addText(text.toString());
             break;
+        }
         default:
             break;
         }
@@ -135,13 +210,19 @@ std::optional<XmlPart> parseXml(const QByteArray& bytes)
 
 namespace {
 // About the characters the part takes written out, so that the text grows once.
-qsizetype writtenSize(const XmlElement& e)
+qsizetype writtenSize(const XmlElement& root)
 {
-    qsizetype size = e.text.size() + 2 * e.name.size() + 16;
-    for (const XmlAttribute& a : e.attributes)
-        size += a.name.size() + a.value.size() + 12;
-    for (const XmlElement& c : e.children)
-        size += writtenSize(c);
+    qsizetype size = 0;
+    QVarLengthArray<const XmlElement*, 64> pending{&root};
+    while (!pending.empty()) {
+        const XmlElement& e = *pending.back();
+        pending.pop_back();
+        size += e.text.size() + 2 * e.name.size() + 16;
+        for (const XmlAttribute& a : e.attributes)
+            size += a.name.size() + a.value.size() + 12;
+        for (const XmlElement& c : e.children)
+            pending.push_back(&c);
+    }
     return size;
 }
 
@@ -160,7 +241,7 @@ QLatin1String referenceFor(char16_t u, bool inAttribute)
     case u'\t': return inAttribute ? QLatin1String("&#9;") : QLatin1String();
     case u'\n': return inAttribute ? QLatin1String("&#10;") : QLatin1String();
     default:
-        return u < 0x20 || u == 0xFFFE || u == 0xFFFF || QChar::isSurrogate(u) ? QLatin1String("") : QLatin1String();
+        return isXmlChar(u) ? QLatin1String() : QLatin1String("");
     }
 }
 
@@ -173,10 +254,21 @@ public:
 
     void write(const XmlPart& part)
     {
-        QXmlStreamNamespaceDeclarations declared = part.namespaces;
-        for (const QXmlStreamNamespaceDeclaration& d : declared)
-            prefixes_.insert(d.namespaceUri().toString(), d.prefix().toString() + QLatin1Char(':'));
-        // A namespace the root does not declare gets a prefix of its own there.
+        // The part's prefixes as far as XML lets the root declare them; the first prefix of a
+        // namespace names it.
+        prefixes_.insert(XmlNamespace, QStringLiteral("xml:"));
+        std::vector<QXmlStreamNamespaceDeclaration> declared;
+        for (const QXmlStreamNamespaceDeclaration& d : part.namespaces) {
+            const QString prefix = d.prefix().toString();
+            const QString ns = d.namespaceUri().toString();
+            if (!isPlainName(prefix) || prefix.startsWith(QLatin1String("xml"), Qt::CaseInsensitive) || taken_.contains(prefix)
+                || ns.isEmpty() || ns == XmlNamespace || ns == XmlnsNamespace)
+                continue;
+            declared.push_back(d);
+            taken_.insert(prefix);
+            if (!prefixes_.contains(ns))
+                prefixes_.insert(ns, prefix + QLatin1Char(':'));
+        }
         part.root.forEachElement([&](const XmlElement& e) {
             declare(e.ns, declared);
             for (const XmlAttribute& a : e.attributes)
@@ -190,19 +282,71 @@ public:
             escaped(d.namespaceUri(), true);
             out_ += QLatin1Char('"');
         }
-        rest(part.root);
+        if (!rest(part.root))
+            return;
+        // The elements open around the one written last, each with the children still to write; a
+        // loop rather than a call per level, so that the depth of a tree costs no stack.
+        struct Open {
+            const XmlElement* element;
+            const XmlElement* next;
+            const XmlElement* end;
+        };
+        std::vector<Open> outer;
+        Open open{&part.root, part.root.children.data(), part.root.children.data() + part.root.children.size()};
+        for (;;) {
+            while (open.next != open.end) {
+                const XmlElement& c = *open.next++;
+                if (c.isText()) {
+                    escaped(c.text, false);
+                    continue;
+                }
+                start(c);
+                if (rest(c)) {
+                    outer.push_back(open);
+                    open = {&c, c.children.data(), c.children.data() + c.children.size()};
+                }
+            }
+            end(*open.element);
+            if (outer.empty())
+                return;
+            open = outer.back();
+            outer.pop_back();
+        }
     }
 
 private:
-    void declare(const QString& ns, QXmlStreamNamespaceDeclarations& declared)
+    static inline const QString XmlNamespace = QStringLiteral("http://www.w3.org/XML/1998/namespace");
+    // A prefix of letters, digits, '-', '.' and '_' that every reader takes in a name: a reader
+    // may refuse a name that XML allows it, such as Qt's one beginning with a combining mark.
+    static bool isPlainName(const QString& prefix)
     {
-        if (ns.isEmpty() || !prefixOf(ns).isEmpty())
-            return;
-        // A prefix the part does not use yet, whatever prefixes it brought.
+        const auto plain = [](QChar c, bool first) {
+            const char16_t u = c.unicode();
+            return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_'
+                || (!first && ((u >= '0' && u <= '9') || u == '-' || u == '.'));
+        };
+        for (qsizetype i = 0; i < prefix.size(); ++i)
+            if (!plain(prefix[i], i == 0))
+                return false;
+        return !prefix.isEmpty();
+    }
+    static inline const QString XmlnsNamespace = QStringLiteral("http://www.w3.org/2000/xmlns/");
+
+    // A namespace without a prefix gets one that no other has.
+    void declare(const QString& ns, std::vector<QXmlStreamNamespaceDeclaration>& declared)
+    {
+        if (!ns.isEmpty() && prefixOf(ns).isEmpty())
+            addPrefix(ns, declared);
+    }
+
+    // Apart from the check above, which every name passes through.
+    void addPrefix(const QString& ns, std::vector<QXmlStreamNamespaceDeclaration>& declared)
+    {
         QString prefix;
-        for (int n = declared.size() + 1; prefix.isEmpty() || prefixes_.key(prefix + QLatin1Char(':')) != QString(); ++n)
+        for (std::size_t n = declared.size() + 1; prefix.isEmpty() || taken_.contains(prefix); ++n)
             prefix = QStringLiteral("ns%1").arg(n);
-        declared.append(QXmlStreamNamespaceDeclaration(prefix, ns));
+        declared.emplace_back(prefix, ns);
+        taken_.insert(prefix);
         prefixes_.insert(ns, prefix + QLatin1Char(':'));
         lastPrefix_ = prefixes_.value(ns);
     }
@@ -230,7 +374,8 @@ private:
         qualifiedName(e.ns, e.name);
     }
 
-    void rest(const XmlElement& e)
+    // The attributes and the end of the start tag; whether the element has children to write.
+    bool rest(const XmlElement& e)
     {
         for (const XmlAttribute& a : e.attributes) {
             out_ += QLatin1Char(' ');
@@ -241,17 +386,14 @@ private:
         }
         if (e.children.empty()) {
             out_ += QLatin1String("/>");
-            return;
+            return false;
         }
         out_ += QLatin1Char('>');
-        for (const XmlElement& c : e.children) {
-            if (c.isText()) {
-                escaped(c.text, false);
-            } else {
-                start(c);
-                rest(c);
-            }
-        }
+        return true;
+    }
+
+    void end(const XmlElement& e)
+    {
         out_ += QLatin1String("</");
         qualifiedName(e.ns, e.name);
         out_ += QLatin1Char('>');
@@ -277,6 +419,7 @@ private:
 
     QString& out_;
     QHash<QString, QString> prefixes_;
+    QSet<QString> taken_;
     QString lastNs_;
     QString lastPrefix_;
 };

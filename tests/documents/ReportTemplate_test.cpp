@@ -45,6 +45,29 @@ protected:
         writeBytes(Template, odfPackage(OdfTemplateMediaType, entries + more));
     }
 
+    // The template with the bytes of its styles part as a school's word processor might have written them.
+    QByteArray templateWithStyles(const QByteArray& styles)
+    {
+        QList<PackageEntry> entries = templateEntries();
+        for (PackageEntry& e : entries)
+            if (e.name == QLatin1String("styles.xml"))
+                e.data = styles;
+        return odfPackage(OdfTemplateMediaType, entries);
+    }
+
+    // A template of about 64 KB whose styles nest a million elements.
+    QByteArray millionLevelsDeep()
+    {
+        const QByteArray deep = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-styles xmlns:office=\"")
+                              + odf::Office.toUtf8() + "\" xmlns:text=\"" + odf::Text.toUtf8() + "\" office:version=\"1.3\">"
+                              + QByteArray("<text:section>").repeated(1000000) + QByteArray("</text:section>").repeated(1000000)
+                              + "</office:document-styles>";
+        const QByteArray made = templateWithStyles(deep);
+        EXPECT_GT(made.size(), 48 * 1024);
+        EXPECT_LT(made.size(), 80 * 1024);
+        return made;
+    }
+
     static XmlElement& section(XmlElement& root, const char* name) { return *root.child(odf::Office, QString::fromLatin1(name)); }
 
     static XmlElement* named(XmlElement& parent, const QString& name)
@@ -104,6 +127,7 @@ protected:
 TEST_F(ReportTemplateTest, ATemplateThatCannotServeIsToldAsWhatItIsAndTheReportsAreMadeInTheBuiltInLook)
 {
     const QByteArray shipped = readBytes(Template);
+    const QByteArray deep = millionLevelsDeep();
     struct Case { QString told; std::function<void()> make; };
     const Case cases[] = {
         {QStringLiteral("ist nicht vorhanden."), [] {}},
@@ -120,6 +144,7 @@ TEST_F(ReportTemplateTest, ATemplateThatCannotServeIsToldAsWhatItIsAndTheReports
          }},
         {QStringLiteral("ist beschädigt"),
          [this] { writeBytes(Template, odfPackage(OdfTemplateMediaType, {{QStringLiteral("content.xml"), QByteArray("<a/>")}})); }},
+        {QStringLiteral("ist beschädigt"), [&] { writeBytes(Template, deep); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.told.toStdString());
@@ -132,9 +157,52 @@ TEST_F(ReportTemplateTest, ATemplateThatCannotServeIsToldAsWhatItIsAndTheReports
         Files::setReadFailure(nullptr);
         EXPECT_EQ(desktop->opened, QStringList{path(Reports)});
         EXPECT_TRUE(madeStyles().contains("style:name=\"Zeugnistext\""));
+        EXPECT_FALSE(madeStyles().contains("section"));
         EXPECT_EQ(messages->shown().size(), 1u);
         messages->clearShown();
     }
+}
+
+// A template whose styles part uses what XML allows a word processor to write there: an xml:id, a
+// default namespace on the root, the prefix "fo" bound to a namespace of the school's and bound back
+// further in. Every part of the reports is well-formed, and the word processor prints them.
+TEST_F(ReportTemplateTest, WhateverNamespacesTheTemplateUsesEveryPartOfTheReportsIsWellFormed)
+{
+    QByteArray styles;
+    for (const PackageEntry& e : templateEntries())
+        if (e.name == QLatin1String("styles.xml"))
+            styles = e.data;
+    const QByteArray fo = " xmlns:fo=\"" + odf::Fo.toUtf8() + '"';
+    const QByteArray office = " xmlns:office=\"" + odf::Office.toUtf8() + '"';
+    const std::pair<QByteArray, QByteArray> changes[] = {
+        {"<office:document-styles" + office, "<document-styles xmlns=\"" + odf::Office.toUtf8() + '"' + office},
+        {"</office:document-styles>", "</document-styles>"},
+        {fo, " xmlns:fo=\"urn:beispiel:schule\" fo:herkunft=\"Grundschule\""},
+        {"<office:font-face-decls>", "<office:font-face-decls" + fo + '>'},
+        {"<office:styles>", "<office:styles" + fo + '>'},
+        {"<office:automatic-styles>", "<office:automatic-styles" + fo + '>'},
+        {"<office:master-styles>", "<office:master-styles" + fo + '>'},
+        {"<text:p text:style-name=\"Seitenkopf\">", "<text:p text:style-name=\"Seitenkopf\" xml:id=\"kopfzeile\">"},
+    };
+    for (const auto& [from, to] : changes) {
+        ASSERT_EQ(styles.count(from), 1) << from.constData();
+        styles.replace(from, to);
+    }
+    ASSERT_TRUE(parseXml(styles));
+    writeBytes(Template, templateWithStyles(styles));
+    RunWordCommand(test::ReportsMacro);
+    EXPECT_TRUE(messages->shown().empty());
+    const std::optional<QList<PackageEntry>> parts = readOdfPackage(readBytes(Reports));
+    ASSERT_TRUE(parts);
+    for (const char* name : {"content.xml", "styles.xml", "meta.xml"}) {
+        const auto part = std::find_if(parts->begin(), parts->end(), [&](const PackageEntry& e) { return e.name == QLatin1String(name); });
+        ASSERT_NE(part, parts->end()) << name;
+        EXPECT_TRUE(parseXml(part->data)) << name << '\n' << part->data.left(2000).constData();
+    }
+    EXPECT_TRUE(madeStyles().contains("xml:id=\"kopfzeile\""));
+
+    const test::PrintedDocument printed = test::printDocument(path(Reports));
+    expectPagesOfReports(reportsOf(printed), {fullName(0), fullName(1), fullName(2)}, test::Grade34Headings, test::ClosingStart);
 }
 
 // A template that lacks styles: the built-in ones stand in for them, named once in one message;
