@@ -316,6 +316,7 @@ public:
 
 private:
     static inline const QString XmlNamespace = QStringLiteral("http://www.w3.org/XML/1998/namespace");
+    static inline const QString XmlnsNamespace = QStringLiteral("http://www.w3.org/2000/xmlns/");
     // A prefix of letters, digits, '-', '.' and '_' that every reader takes in a name: a reader
     // may refuse a name that XML allows it, such as Qt's one beginning with a combining mark.
     static bool isPlainName(const QString& prefix)
@@ -330,7 +331,6 @@ private:
                 return false;
         return !prefix.isEmpty();
     }
-    static inline const QString XmlnsNamespace = QStringLiteral("http://www.w3.org/2000/xmlns/");
 
     // A namespace without a prefix gets one that no other has.
     void declare(const QString& ns, std::vector<QXmlStreamNamespaceDeclaration>& declared)
@@ -339,7 +339,7 @@ private:
             addPrefix(ns, declared);
     }
 
-    // Apart from the check above, which every name passes through.
+    // Kept apart from declare(), which every name of the part passes through.
     void addPrefix(const QString& ns, std::vector<QXmlStreamNamespaceDeclaration>& declared)
     {
         QString prefix;
